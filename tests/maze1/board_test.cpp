@@ -1,0 +1,203 @@
+// The wall grid marked by the maze drawing, the board built from it, and the Nomper's steps on it.
+#include <string>
+#include <vector>
+
+#include "Bola.h"
+#include "maze1_fixture.h"
+
+using namespace maze1test;
+
+namespace {
+
+const std::vector<std::string> PLANO = {
+    "#####################", "#O.................O#", "#.###.###.#.###.###.#", "#.#...#...#...#...#.#",
+    "#.#.#.#.#####.#.#.#.#", "#.#.#.#.......#.#.#.#", "#.#.#.#.#####.#.#.#.#", "#.#.#.#.......#.#.#.#",
+    "#...#...##E##...#...#", "###.###.#HHH#.###.###", "........#####........", "###.###...N...###.###",
+    "#...#...#####...#...#", "#.#.#.#.......#.#.#.#", "#.#.#.#.#####.#.#.#.#", "#.#.#.#.#...#.#.#.#.#",
+    "#.#.#.#.#.#.#.#.#.#.#", "#.#...#...#...#...#.#", "#.###.###.#.###.###.#", "#O.................O#",
+    "#####################",
+};
+
+char simbolo(ObjetoMapa* o)
+{
+    if (o == nullptr) return '-';
+    if (o->getTipo() == TIPO_PARED) return '#';
+    if (o->getTipo() != TIPO_BOLA) return 'P';
+    return static_cast<Bola*>(o)->getTipoBola() == MAGICA ? 'O' : '.';
+}
+
+}  // namespace
+
+using BoardTest = Maze1Test;
+
+TEST_F(BoardTest, DrawingTheMazeMarksExactlyThePlannedWalls)
+{
+    int paredes = 0;
+    for (int j = 0; j < LADO_MAPA; j++) {
+        std::string fila;
+        for (int i = 0; i < LADO_MAPA; i++) {
+            fila += mapa[2 * i][2 * j] ? '#' : '.';
+            paredes += mapa[2 * i][2 * j];
+        }
+        std::string esperado = PLANO[j];
+        for (char& c : esperado)
+            if (c != '#') c = '.';
+        EXPECT_EQ(esperado, fila) << "row z = " << 2 * j - 20;
+    }
+    EXPECT_EQ(222, paredes);
+    EXPECT_FALSE(mapa[0][20]);
+    EXPECT_FALSE(mapa[40][20]);
+
+    // A second drawing marks the same cells again and nothing else.
+    bool antes[LADO_GRILLA][LADO_GRILLA];
+    std::copy(&mapa[0][0], &mapa[0][0] + LADO_GRILLA * LADO_GRILLA, &antes[0][0]);
+    drawStaticObjects();
+    EXPECT_TRUE(std::equal(&mapa[0][0], &mapa[0][0] + LADO_GRILLA * LADO_GRILLA, &antes[0][0]));
+}
+
+TEST_F(BoardTest, BoardHoldsWallsPelletsAndTheFiveEmptyCells)
+{
+    int comunes = 0, magicas = 0;
+    for (int j = 0; j < LADO_MAPA; j++) {
+        std::string fila;
+        for (int i = 0; i < LADO_MAPA; i++) {
+            const char c = simbolo(board->obtengoElemento(celda(2 * i - 20, 2 * j - 20)));
+            // Pieces stand on some cells; look at the grid beneath them.
+            fila += c;
+            comunes += c == '.';
+            magicas += c == 'O';
+        }
+        std::string esperado = PLANO[j];
+        for (char& c : esperado)
+            if (c == 'H' || c == 'E' || c == 'N') c = '-';
+        if (j == 9 || j == 8 || j == 11)
+            continue;  // the rows of the house and the Nomper: pieces stand there, checked below
+        EXPECT_EQ(esperado, fila) << "row z = " << 2 * j - 20;
+    }
+    EXPECT_EQ(4, magicas);
+    EXPECT_EQ(BOLAS_COMUNES, board->getBolasRestantes());
+    EXPECT_EQ(JUGANDO, board->getEstadoJuego());
+
+    struct Pieza {
+        Posicion p;
+        float x, z;
+    };
+    const Pieza piezas[] = {{fantasma(0)->getPosicion(), 0, -2},
+                            {fantasma(1)->getPosicion(), -2, -2},
+                            {fantasma(2)->getPosicion(), 2, -2},
+                            {fantasma(3)->getPosicion(), 0, -4},
+                            {nomper()->getPosicion(), 0, 2}};
+    for (const Pieza& p : piezas) EXPECT_TRUE(en(p.p, p.x, p.z)) << p.x << "," << p.z;
+    for (int i = 0; i < NUM_FANTASMAS; i++) {
+        EXPECT_EQ(SALIENDO, fantasma(i)->getEstado());
+        EXPECT_EQ(ARRIBA, fantasma(i)->getDireccion());
+    }
+    EXPECT_EQ(IZQUIERDA, nomper()->getDireccion());
+    EXPECT_EQ(NORMAL, nomper()->getEstado());
+    EXPECT_EQ(3, board->getVidas());
+    EXPECT_EQ(0, board->getPuntaje());
+}
+
+TEST_F(BoardTest, LookupsOffTheBoardAnswerAsWallsExceptTheTunnelMouths)
+{
+    const struct {
+        float x, z;
+        bool ocupable;
+    } casos[] = {{22, 0, true},   {-22, 0, true},  {22, 2, false}, {-22, -2, false}, {0, 22, false},
+                 {0, -22, false}, {40, 40, false}, {-20, 0, true}, {20, 0, true}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(c.ocupable, board->posicionOcupable(celda(c.x, c.z))) << c.x << "," << c.z;
+        if (!(c.z == 0 && (c.x == 22 || c.x == -22)) && !c.ocupable) {
+            ObjetoMapa* o = board->obtengoElemento(celda(c.x, c.z));
+            ASSERT_NE(nullptr, o);
+            EXPECT_EQ(TIPO_PARED, o->getTipo());
+        }
+    }
+}
+
+TEST_F(BoardTest, NomperStepsBlockWrapAndEat)
+{
+    // Into a wall: nothing changes, facing included.
+    board->moverNomper(ARRIBA);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 0, 2));
+    EXPECT_EQ(IZQUIERDA, nomper()->getDireccion());
+    EXPECT_EQ(0, board->getPuntaje());
+
+    // Onto a pellet: 15 points, one pellet fewer, facing the step.
+    board->moverNomper(DERECHA);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 2, 2));
+    EXPECT_EQ(DERECHA, nomper()->getDireccion());
+    EXPECT_EQ(15, board->getPuntaje());
+    EXPECT_EQ(BOLAS_COMUNES - 1, board->getBolasRestantes());
+
+    // Back over the emptied start cell and the eaten pellet: no points.
+    board->moverNomper(IZQUIERDA);
+    board->moverNomper(DERECHA);
+    EXPECT_EQ(15, board->getPuntaje());
+
+    // Through the tunnel both ways; the cell landed on is eaten in the same step.
+    nomper()->setPosicion(celda(-20, 0), IZQUIERDA);
+    board->moverNomper(IZQUIERDA);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 20, 0));
+    EXPECT_EQ(30, board->getPuntaje());
+    board->moverNomper(DERECHA);
+    EXPECT_TRUE(en(nomper()->getPosicion(), -20, 0));
+    EXPECT_EQ(45, board->getPuntaje());
+    EXPECT_EQ(BOLAS_COMUNES - 3, board->getBolasRestantes());
+}
+
+TEST_F(BoardTest, MagicPelletScoresFiftyAndFrightensEveryGhostButEyes)
+{
+    fantasma(2)->setEstado(COMIDO);
+    nomper()->setPosicion(celda(-14, -18), IZQUIERDA);
+    board->moverNomper(IZQUIERDA);
+    EXPECT_EQ(15, board->getPuntaje());
+    board->moverNomper(IZQUIERDA);
+    EXPECT_TRUE(en(nomper()->getPosicion(), -18, -18));
+    EXPECT_EQ(65, board->getPuntaje());
+    EXPECT_EQ(BOLAS_COMUNES - 1, board->getBolasRestantes());
+    EXPECT_EQ(PODEROSO, nomper()->getEstado());
+    const EstadoFantasma esperado[] = {ASUSTADO, ASUSTADO, COMIDO, ASUSTADO};
+    for (int i = 0; i < NUM_FANTASMAS; i++) EXPECT_EQ(esperado[i], fantasma(i)->getEstado()) << "ghost " << i;
+}
+
+// Steps the Nomper onto every normal pellet of the board from an open neighbour, in board order.
+static void comerTodasLasComunes(Mapa* board)
+{
+    std::vector<Posicion> comunes;
+    for (int i = 0; i < LADO_MAPA; i++)
+        for (int j = 0; j < LADO_MAPA; j++) {
+            ObjetoMapa* o = board->obtengoElemento(celda(2 * i - 20, 2 * j - 20));
+            if (o != nullptr && o->getTipo() == TIPO_BOLA && static_cast<Bola*>(o)->getTipoBola() == COMUN)
+                comunes.push_back(celda(2 * i - 20, 2 * j - 20));
+        }
+    ASSERT_EQ((size_t)BOLAS_COMUNES, comunes.size());
+    for (const Posicion& p : comunes) {
+        for (DireccionMov d : {ARRIBA, ABAJO, IZQUIERDA, DERECHA}) {
+            const Posicion vecino = moverPosicion(p, dirOpuesta(d));
+            if (vecino.x < -20 || vecino.x > 20 || !board->posicionOcupable(vecino)) continue;
+            board->getNomper()->setPosicion(vecino, d);
+            board->moverNomper(d);
+            break;
+        }
+    }
+}
+
+TEST_F(BoardTest, EatingTheLastNormalPelletRefillsTheBoard)
+{
+    fantasma(0)->setEstado(CAZANDO);
+    fantasma(0)->setDireccion(ABAJO);
+    comerTodasLasComunes(board);
+    // 210 pellets of 15: the score passed 3000 once, and the board came back whole.
+    EXPECT_EQ(3150, board->getPuntaje());
+    EXPECT_EQ(4, board->getVidas());
+    EXPECT_EQ(BOLAS_COMUNES, board->getBolasRestantes());
+    EXPECT_TRUE(en(nomper()->getPosicion(), 0, 2));
+    EXPECT_EQ(IZQUIERDA, nomper()->getDireccion());
+    EXPECT_TRUE(en(fantasma(0)->getPosicion(), 0, -2));
+    EXPECT_EQ(SALIENDO, fantasma(0)->getEstado());
+    EXPECT_EQ(ARRIBA, fantasma(0)->getDireccion());
+    board->moverNomper(DERECHA);
+    EXPECT_EQ(3165, board->getPuntaje());
+    EXPECT_EQ(BOLAS_COMUNES - 1, board->getBolasRestantes());
+}

@@ -1,0 +1,248 @@
+// The settings, the tick, the keys and mouse, the projection and camera, and whole frames drawn by the shell.
+#include <GL/freeglut.h>
+
+#include <cmath>
+
+#include "Drawer.h"
+#include "Menu.h"
+#include "gl_test_support.h"
+#include "maze1_fixture.h"
+
+using namespace maze1test;
+
+using ShellTest = Maze1Test;
+
+TEST_F(ShellTest, SettingsStartValuesAndClamps)
+{
+    EXPECT_TRUE(settings->isPaused());  // answers true while the game runs
+    settings->setPaused(false);
+    EXPECT_FALSE(settings->isPaused());
+    EXPECT_EQ(2, settings->getVelocidad());
+    EXPECT_EQ(2, settings->getSombreado());
+    EXPECT_EQ(GLenum(GL_FILL), settings->getPolygonMode());
+    EXPECT_FALSE(settings->isEnabled(ASPECT_TEXTURE));
+    EXPECT_TRUE(settings->isEnabled(ASPECT_COLOR));
+    EXPECT_TRUE(settings->isEnabled(ASPECT_NORMAL));
+
+    for (int i = 0; i < 11; i++) settings->addZoom();
+    EXPECT_EQ(8, settings->getZoom());
+    for (int i = 0; i < 10; i++) settings->decZoom();
+    EXPECT_EQ(0, settings->getZoom());
+
+    const Aspect fuera = static_cast<Aspect>(3);
+    settings->enableAspect(fuera, true);
+    EXPECT_FALSE(settings->isEnabled(fuera));
+    EXPECT_FALSE(settings->isEnabled(ASPECT_TEXTURE));
+}
+
+TEST_F(ShellTest, MouthOpensAndClosesWithAPeriodOfTenTicks)
+{
+    const int cuadros[] = {5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 4};
+    for (int c : cuadros) {
+        EXPECT_FLOAT_EQ(c * 0.12566371f, settings->getAnguloBocaNomper());
+        timer(1);
+    }
+}
+
+TEST_F(ShellTest, GhostsStepEveryDivisorTicksAndANewDivisorCountsOn)
+{
+    auto pasos = [&](int ticks) {
+        int n = 0;
+        for (int t = 0; t < ticks; t++) {
+            const Posicion antes = fantasma(3)->getPosicion();
+            timer(1);
+            n += !posIguales(antes, fantasma(3)->getPosicion());
+        }
+        return n;
+    };
+    EXPECT_EQ(0, pasos(1));  // divisor 2: the first tick does not step
+    EXPECT_EQ(1, pasos(1));
+    settings->setVelocidad(3);
+    EXPECT_EQ(0, pasos(2));
+    EXPECT_EQ(2, tics);
+    settings->setVelocidad(2);
+    EXPECT_EQ(1, pasos(1));  // tics reached 3, beyond the new divisor
+    EXPECT_EQ(0, tics);
+
+    // Paused: ticks change nothing at all.
+    settings->setPaused(false);
+    const float boca = settings->getAnguloBocaNomper();
+    const Posicion antes = fantasma(3)->getPosicion();
+    for (int t = 0; t < 5; t++) timer(1);
+    EXPECT_EQ(0, tics);
+    EXPECT_EQ(boca, settings->getAnguloBocaNomper());
+    EXPECT_TRUE(posIguales(antes, fantasma(3)->getPosicion()));
+}
+
+TEST_F(ShellTest, ArrowKeysMoveOnlyWhileRunningAndPlaying)
+{
+    special(GLUT_KEY_RIGHT, 0, 0);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 2, 2));
+
+    settings->setPaused(false);
+    special(GLUT_KEY_RIGHT, 0, 0);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 2, 2));
+
+    settings->setPaused(true);
+    board->setEstadoJuego(FIN_JUEGO);
+    special(GLUT_KEY_LEFT, 0, 0);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 2, 2));
+
+    board->setEstadoJuego(JUGANDO);
+    x_rotate = 40;
+    y_rotate = 70;
+    special(GLUT_KEY_HOME, 0, 0);
+    EXPECT_EQ(0, x_rotate);
+    EXPECT_EQ(0, y_rotate);
+}
+
+TEST_F(ShellTest, KeysZoomAndSwitchProjection)
+{
+    for (int i = 0; i < 10; i++) keyboard('z', 0, 0);
+    EXPECT_EQ(8, settings->getZoom());
+    for (int i = 0; i < 10; i++) keyboard('X', 0, 0);
+    EXPECT_EQ(0, settings->getZoom());
+    keyboard('p', 0, 0);
+    EXPECT_TRUE(ortho);
+    keyboard('P', 0, 0);
+    EXPECT_FALSE(ortho);
+}
+
+static int estadoSalida = -1;
+
+TEST_F(ShellTest, EscDeletesTheBoardAndExitsWithZero)
+{
+    salirPrograma = [](int e) { estadoSalida = e; };
+    keyboard(27, 0, 0);
+    EXPECT_EQ(0, estadoSalida);
+    EXPECT_EQ(nullptr, settings->getMapa());
+    board = nullptr;  // deleted by Esc
+}
+
+TEST_F(ShellTest, ModifierDragAcceleratesAndPlainDragDoesNothing)
+{
+    passive_motion(100, 200);
+    ctrl = false;
+    motion(150, 260);
+    EXPECT_EQ(15, x_rotate);
+    EXPECT_EQ(0, y_rotate);
+
+    ctrl = true;
+    for (int x = 102; x <= 110; x += 2) motion(x, 200);
+    EXPECT_EQ(30, y_rotate);  // 2 + 4 + 6 + 8 + 10
+    EXPECT_EQ(15, x_rotate);
+
+    for (int i = 0; i < 5; i++) motion(110, 500);  // +300 each time, wrapped below 360
+    EXPECT_GT(360, std::fabs(x_rotate));
+    EXPECT_FLOAT_EQ(std::fmod(15.0f + 1500.0f, 360.0f), x_rotate);
+}
+
+TEST_F(ShellTest, ProjectionFollowsWindowShapeZoomAndMode)
+{
+    struct Caso {
+        int w, h, zoom;
+        bool orto;
+        double m0, m5, m10, m14;  // diagonal scale terms and depth terms of the projection matrix
+    };
+    const Caso casos[] = {
+        {800, 600, 0, false, 1.2, 1.6, -116.0 / 84, -3200.0 / 84},        // wider: vertical extent kept
+        {600, 800, 8, false, 4.0, 3.0, -116.0 / 100, -1728.0 / 100},      // taller and zoomed in
+        {800, 600, 0, true, 2 / (32 / 0.75), 2.0 / 32, -2.0 / 80, -1.5},  // orthographic, wider
+        {600, 800, 0, true, 2.0 / 32, 2 / (32 / 0.75), -2.0 / 80, -1.5},  // orthographic, taller
+    };
+    for (const Caso& c : casos) {
+        reshape(c.w, c.h);
+        while (settings->getZoom() < c.zoom) settings->addZoom();
+        while (settings->getZoom() > c.zoom) settings->decZoom();
+        ortho = c.orto;
+        initTransformation();
+        double m[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, m);
+        EXPECT_NEAR(c.m0, m[0], 1e-6) << c.w << "x" << c.h << " zoom " << c.zoom << " ortho " << c.orto;
+        EXPECT_NEAR(c.m5, m[5], 1e-6);
+        EXPECT_NEAR(c.m10, m[10], 1e-6);
+        EXPECT_NEAR(c.m14, m[14], 1e-6);
+    }
+
+    reshape(0, 0);
+    ortho = false;
+    initTransformation();
+    double m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    for (double v : m) EXPECT_TRUE(std::isfinite(v));
+    reshape(gltest::kWidth, gltest::kHeight);
+}
+
+TEST_F(ShellTest, CameraLooksAtTheNomperFromFortyUnitsBehind)
+{
+    x_rotate = 0;
+    y_rotate = 0;
+    nomper()->setPosicion(celda(-10, 6), ARRIBA);
+    initTransformation();
+    double mv[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    const double p[3] = {-10, 1.25, 6};
+    double ojo[3];
+    for (int r = 0; r < 3; r++) ojo[r] = mv[r] * p[0] + mv[4 + r] * p[1] + mv[8 + r] * p[2] + mv[12 + r];
+    EXPECT_NEAR(0, ojo[0], 1e-4);
+    EXPECT_NEAR(0, ojo[1], 1e-4);
+    EXPECT_NEAR(-std::sqrt(100 + 3.75 * 3.75 + 1600), ojo[2], 1e-3);
+}
+
+// Draws a playing frame into the back buffer as display does, without swapping.
+static e2e::Image dibujarCuadro()
+{
+    Drawer::setLigths();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    initTransformation();
+    glPolygonMode(GL_FRONT_AND_BACK, GlobalSettings::getInstance()->getPolygonMode());
+    drawStaticObjects();
+    drawObjects();
+    glFinish();
+    return gltest::readBackBuffer();
+}
+
+TEST_F(ShellTest, FramesAfterPelletsShowTheSameMaze)
+{
+    // The first frame differs: its light goes in under the start-up's matrix, not a camera's.
+    reshape(gltest::kWidth, gltest::kHeight);
+    dibujarCuadro();
+    const e2e::Image segundo = dibujarCuadro();
+    const e2e::Image tercero = dibujarCuadro();
+    const int grises = e2e::countPixels(segundo, e2e::colour::grey);
+    EXPECT_GT(grises, gltest::kWidth * gltest::kHeight / 10) << gltest::keep(segundo, "maze1_frame2");
+    EXPECT_EQ(0, e2e::countDifferent(segundo, tercero, {0, 0, gltest::kWidth, gltest::kHeight}, 2))
+        << gltest::keep(tercero, "maze1_frame3");
+    EXPECT_EQ(0, gltest::drainGlErrors());
+}
+
+TEST_F(ShellTest, FramesInEveryShadingModeRaiseNoGlError)
+{
+    reshape(gltest::kWidth, gltest::kHeight);
+    gltest::drainGlErrors();
+    for (int modo : {2, 1, 0, 2}) {
+        settings->setSombreado(modo);
+        dibujarCuadro();
+        dibujarCuadro();
+        std::string primero;
+        EXPECT_EQ(0, gltest::drainGlErrors(&primero)) << "shading mode " << modo << ": " << primero;
+    }
+}
+
+TEST_F(ShellTest, AmbientShadingMakesTheMazeGlowRed)
+{
+    reshape(gltest::kWidth, gltest::kHeight);
+    const auto rojizo = [](e2e::Rgb c) { return c.r > c.g + 40 && c.r > c.b + 40; };
+    const e2e::Rect maze = {0, 250, gltest::kWidth, 220};
+    int cuenta[2];
+    e2e::Image img[2];
+    for (int modo : {1, 0}) {
+        settings->setSombreado(modo);
+        dibujarCuadro();  // leaves the score text's emission for the next frame's maze
+        img[modo] = dibujarCuadro();
+        cuenta[modo] = e2e::countPixels(img[modo], maze, rojizo);
+    }
+    EXPECT_GT(cuenta[0], 20 * cuenta[1] + 2000)
+        << gltest::keep(img[0], "maze1_ambient") << " " << gltest::keep(img[1], "maze1_diffuse");
+}
