@@ -1,0 +1,309 @@
+// Eating, scoring, the power period and its countdown, collisions, deaths, cleared boards, the
+// overlay text and the Nomper's move, run with a fake clock.
+#include <GL/freeglut.h>
+
+#include <cmath>
+
+#include "maze6_fixture.h"
+
+using namespace maze6test;
+
+namespace {
+
+void todosEn(int fila, int columna)
+{
+    for (int i = 0; i < NUM_FANTASMAS; ++i) ponerEn(posicionFantasma(i), fila, columna);
+}
+
+void nomperEn(int fila, int columna)
+{
+    ponerEn(nom_pos, fila, columna);
+}
+
+}  // namespace
+
+TEST_F(Juego, PowerPillFrightensScoresAndCountsDown)
+{
+    estado_ghost[3] = 2;
+    comer({2, 0});
+    EXPECT_EQ(puntos, 50);
+    EXPECT_EQ(tablero[2][0].contenido, VACIO);
+    EXPECT_EQ(pastillas_comidas, 1);
+    EXPECT_EQ(estado_ghost[0], 1);
+    EXPECT_EQ(estado_ghost[2], 1);
+    EXPECT_EQ(estado_ghost[3], 2);
+    EXPECT_EQ(cyan_coef, 0);
+    EXPECT_EQ(pink_coef, 0);
+    EXPECT_EQ(resto, 23);
+    EXPECT_STREQ(msg2, "23");
+
+    avanzar(1000);
+    EXPECT_EQ(resto, 22);
+    EXPECT_EQ(actual, 2);  // pantalla * 100 + row + column
+    avanzar(22000);
+    EXPECT_EQ(resto, 0);
+    avanzar(1000);
+    EXPECT_EQ(resto, -1);  // hidden now, while the ghosts stay frightened
+    EXPECT_EQ(actual, 0);
+    EXPECT_FALSE(fin_pastilla);
+    avanzar(2000);
+    EXPECT_TRUE(fin_pastilla);
+    EXPECT_EQ(pastillas_comidas, 0);
+    finPeriodo();
+    EXPECT_EQ(estado_ghost[0], 0);
+    EXPECT_EQ(estado_ghost[3], 2);
+    EXPECT_FLOAT_EQ(cyan_coef, 0.7f);
+    EXPECT_FLOAT_EQ(red_coef, 0.8f);
+    EXPECT_FLOAT_EQ(orange_coef, 0.9f);
+    EXPECT_FLOAT_EQ(pink_coef, 1.0f);
+    EXPECT_EQ(armadosDe(contador), 1);  // the owning chain never stops
+}
+
+TEST_F(Juego, SecondPillExtendsThePeriodAndOneCountdownSurvives)
+{
+    tiempo_especial = 16000;
+    comer({2, 0});
+    avanzar(5500);
+    EXPECT_EQ(resto, 8);
+    comer({22, 25});
+    EXPECT_EQ(resto, 13);
+    avanzar(500);  // the first chain's tick; the second chain ends at its first tick
+    EXPECT_EQ(resto, 12);
+    avanzar(1000);
+    EXPECT_EQ(resto, 11);
+    EXPECT_EQ(armadosDe(contador), 1);
+    avanzar(16000 - 1500 - 1);
+    EXPECT_FALSE(fin_pastilla);  // the first pill's timer has fired, the second's not yet
+    avanzar(1);
+    EXPECT_TRUE(fin_pastilla);
+}
+
+TEST_F(Juego, PillWhileAllGhostsAreEyesKeepsTheCoefficients)
+{
+    for (int& e : estado_ghost) e = 2;
+    comer({2, 25});
+    EXPECT_FLOAT_EQ(cyan_coef, 0.7f);
+    EXPECT_EQ(armadosDe(timer), 1);
+    EXPECT_EQ(armadosDe(contador), 1);
+}
+
+TEST_F(Juego, PillClearsAPendingEndOfPeriod)
+{
+    // The period's last timer fired, but a timer-driven frame eats a pill before idle runs.
+    fin_pastilla = true;
+    comer({2, 0});
+    EXPECT_FALSE(fin_pastilla);
+    idle();
+    EXPECT_EQ(estado_ghost[0], 1);
+    EXPECT_EQ(cyan_coef, 0);
+}
+
+TEST_F(Juego, CaughtGhostsScoreDoublingAndAPillRestartsTheSeries)
+{
+    nomperEn(4, 3);
+    todosEn(20, 20);
+    auto atrapar = [](int i) {
+        int antes = puntos;
+        ponerEn(posicionFantasma(i), 4, 3);
+        colisiones();
+        colisiones();  // eyes in the same cell: nothing more
+        ponerEn(posicionFantasma(i), 20, 20);
+        return puntos - antes;
+    };
+    comer({2, 0});
+    EXPECT_EQ(atrapar(0), 200);
+    EXPECT_EQ(atrapar(1), 400);
+    EXPECT_EQ(atrapar(2), 800);
+    EXPECT_EQ(atrapar(3), 1600);
+    EXPECT_EQ(estado_ghost[3], 2);
+
+    for (int& e : estado_ghost) e = 0;
+    comer({2, 25});
+    EXPECT_EQ(atrapar(0), 200);
+    comer({22, 0});  // a second pill in between starts the series again
+    EXPECT_EQ(atrapar(1), 200);
+    EXPECT_EQ(atrapar(2), 400);
+    EXPECT_EQ(vidas, 3);
+}
+
+TEST_F(Juego, OneLifePerFrameAndOrderDecidesWhoIsCaught)
+{
+    nomperEn(4, 3);
+    todosEn(20, 20);
+    ponerEn(red_pos, 4, 3);
+    ponerEn(pink_pos, 4, 3);
+    estado_ghost[0] = 1;
+    ponerEn(cyan_pos, 4, 3);  // frightened cyan comes first: caught
+    estado_ghost[3] = 1;      // frightened pink comes after the death: not caught
+    colisiones();
+    EXPECT_EQ(vidas, 2);
+    EXPECT_EQ(puntos, 200);
+    EXPECT_EQ(estado_ghost[0], 0);
+    EXPECT_EQ(estado_ghost[3], 0);
+    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(pausa);
+}
+
+TEST_F(Juego, DeathResetsTheWorldAt3sAndPlaysAgainAt6s)
+{
+    nomperEn(4, 3);
+    puntos = 70;
+    todosEn(4, 3);
+    cyan_out = true;
+    drawScene();
+    EXPECT_EQ(vidas, 2);
+    EXPECT_FALSE(cyan_out);
+    EXPECT_STREQ(msg, "READY!");
+    EXPECT_TRUE(esperando);
+    avanzar(2999);
+    EXPECT_FLOAT_EQ(nom_pos[0], centroColumna(3));
+    avanzar(1);
+    EXPECT_FLOAT_EQ(nom_pos[0], 15.4f);  // reset unseen
+    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(pausa);
+    avanzar(3000);
+    EXPECT_FALSE(esperando);
+    EXPECT_FALSE(pausa);
+    EXPECT_EQ(puntos, 70);
+    EXPECT_EQ(estadoSalida, -1);
+}
+
+TEST_F(Juego, LastLifeEndsTheProgramAfter6s)
+{
+    vidas = 1;
+    nomperEn(4, 3);
+    todosEn(4, 3);
+    estado_ghost[3] = 1;
+    drawScene();
+    EXPECT_EQ(vidas, 0);
+    EXPECT_STREQ(msg, "GAME OVER");
+    EXPECT_EQ(estado_ghost[3], 2);  // caught too: the last death resets nobody
+    avanzar(5999);
+    EXPECT_EQ(estadoSalida, -1);
+    avanzar(1);
+    EXPECT_EQ(estadoSalida, 0);
+}
+
+TEST_F(Juego, ClearedBoardGivesALifeAndTheNextBoard)
+{
+    for (auto& fila : tablero)
+        for (Casilla& k : fila) k.contenido = VACIO;
+    tablero[22][11].contenido = PELOTA;
+    todosEn(13, 12);
+    for (int i = 0; i < 10 && !esperando; ++i) drawScene();  // eats its way left to the last pellet
+    EXPECT_TRUE(comioTodo());
+    EXPECT_TRUE(esperando);
+    EXPECT_EQ(vidas, 4);
+    EXPECT_EQ(pantalla, 1);
+    avanzar(3000);
+    EXPECT_FALSE(comioTodo());
+    EXPECT_TRUE(pausa);
+    EXPECT_FALSE(esperando);
+    EXPECT_STREQ(msg, "READY!");
+    avanzar(3000);
+    EXPECT_FALSE(pausa);
+}
+
+TEST_F(Juego, ClearedBoardInTheLastLifesFrameDoesNotCount)
+{
+    vidas = 1;
+    for (auto& fila : tablero)
+        for (Casilla& k : fila) k.contenido = VACIO;
+    nomperEn(4, 3);
+    todosEn(4, 3);
+    drawScene();
+    EXPECT_EQ(vidas, 0);
+    EXPECT_EQ(pantalla, 0);
+    EXPECT_EQ(armadosDe(separador), 0);
+}
+
+TEST_F(Juego, OverlayText)
+{
+    struct Caso {
+        int vidas, puntos;
+        bool pausa, esperando;
+        const char* texto;
+        double x;
+    } casos[] = {
+        {0, 500, false, false, "GAME OVER", 3}, {-1, 0, true, true, "GAME OVER", 3},
+        {3, 0, false, false, "READY!", 9},      {3, 500, true, false, "READY!", 9},
+        {3, 500, false, true, "READY!", 9},     {3, 1230, false, false, "1230", 15 - std::log10(1231.0)},
+    };
+    for (const Caso& k : casos) {
+        vidas = k.vidas;
+        puntos = k.puntos;
+        pausa = k.pausa;
+        esperando = k.esperando;
+        EXPECT_DOUBLE_EQ(componerTexto(), k.x);
+        EXPECT_STREQ(msg, k.texto);
+    }
+}
+
+TEST_F(Juego, NomperStopsAtTheCentreOfTheLastCellAndEatsIt)
+{
+    // Cell (22, 5) cannot be left to the left; the Nomper comes from the right, off centre.
+    nomperEn(22, 7);
+    nom_pos[0] -= 0.3f;
+    todosEn(13, 12);
+    nom_dir = IZQUIERDA;
+    for (int i = 0; i < 10; ++i) pasoLogico();
+    EXPECT_FLOAT_EQ(nom_pos[0], centroColumna(5));
+    for (int c = 5; c <= 7; ++c) EXPECT_EQ(tablero[22][c].contenido, VACIO);
+    EXPECT_EQ(puntos, 30);
+    specialfuncup(GLUT_KEY_LEFT, 0, 0);  // towards the closed side: only the mouth changes
+    EXPECT_EQ(nom_dir, IZQUIERDA);
+    EXPECT_FLOAT_EQ(nom_ang, 15);
+}
+
+TEST_F(Juego, FastestNomperWrapsThroughTheTunnel)
+{
+    paso_nom = 1;
+    todosEn(13, 12);
+    nomperEn(13, 2);
+    nom_dir = IZQUIERDA;
+    const float xs[] = {centroColumna(1), centroColumna(0), -0.2f, 31, centroColumna(24)};
+    for (float x : xs) {
+        pasoLogico();
+        EXPECT_FLOAT_EQ(nom_pos[0], x);
+        EXPECT_FLOAT_EQ(nom_pos[2], 16.6f);
+    }
+    nom_dir = DERECHA;
+    const float xd[] = {31, -0.2f, centroColumna(0)};
+    for (float x : xd) {
+        pasoLogico();
+        EXPECT_NEAR(nom_pos[0], x, 1e-5);
+    }
+}
+
+TEST_F(Juego, SpeedChangeInTheTunnelsLeftEndComesBackOnTheRight)
+{
+    todosEn(13, 12);
+    nom_pos[0] = 0.1f;
+    nom_pos[2] = 16.6f;
+    nom_dir = IZQUIERDA;
+    paso_nom = 1;
+    pasoLogico();
+    EXPECT_NEAR(nom_pos[0], -1.1f, 1e-5);  // column -1: off the board
+    specialfuncup(GLUT_KEY_UP, 0, 0);      // refused like a wall
+    EXPECT_EQ(nom_dir, IZQUIERDA);
+    EXPECT_FLOAT_EQ(nom_ang, 15);
+    pasoLogico();
+    EXPECT_FLOAT_EQ(nom_pos[0], 31);
+}
+
+TEST_F(Juego, WholeCellStepFromOffCentreStaysInTheNextCell)
+{
+    // Row 24 just above its lower edge, after a speed change; a step of 1.2 rounds onto the far
+    // edge of row 25, which belongs to the wall of row 26.
+    todosEn(13, 12);
+    nom_pos[0] = centroColumna(23);
+    nom_pos[2] = 30.4f;
+    ASSERT_EQ(mundo2tablero(nom_pos[0], nom_pos[2]).fila, 24);
+    nom_dir = ABAJO;
+    paso_nom = 1;
+    pasoLogico();
+    EXPECT_EQ(mundo2tablero(nom_pos[0], nom_pos[2]).fila, 25);
+    EXPECT_FLOAT_EQ(nom_pos[2], centroFila(25));
+    specialfuncup(GLUT_KEY_LEFT, 0, 0);  // and it can still turn
+    EXPECT_EQ(nom_dir, IZQUIERDA);
+}
