@@ -26,7 +26,6 @@ class Fantasma : public ObjetoMapa {
     void setEstado(EstadoFantasma e);
     Mapa* getMapa() const { return mapa; }
     const float* getColor() const { return color; }
-    EstrategiaFantasma* getEstrategia() const { return estrategia; }
     void reiniciarFantasma();
 
     void destruirObjetoMapa() override {}

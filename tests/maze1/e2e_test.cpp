@@ -31,14 +31,42 @@ TEST(Maze1EndToEnd, OpensItsWindowDrawsTheMazeMovesAndQuits)
                         countPixels(primera, {300, 200, 200, 200}, colour::yellow) > 200;
     EXPECT_TRUE(keepIfFailed(dibujo, primera, "maze1_first_picture"));
 
-    // Three steps left: the camera follows the Nomper, so the whole lower maze shifts.
-    for (int i = 0; i < 3; i++) game.key(XK_Left);
-    const Image despues = game.screenshotUntil([&](const Image& img) {
-        return countDifferent(primera, img, {0, 350, 800, 250}) > 800 * 250 / 20;
-    });
-    EXPECT_TRUE(keepIfFailed(countDifferent(primera, despues, {0, 350, 800, 250}) > 800 * 250 / 20, despues,
-                             "maze1_after_left"));
+    // Steps left: the camera follows the Nomper, so the whole lower maze shifts, which the ghosts alone never
+    // do. The game runs as fast as it draws and ends in about a second, so check while it is still playing.
+    const auto jugando = [](const Image& img) {
+        return countPixels(img, {0, 0, 60, 40}, colour::white) > 2000;
+    };
+    bool movido = false;
+    Image despues;
+    // The very first frame is lit differently (its light goes in before any camera), so compare with a later
+    // one.
+    Game::sleepSeconds(0.05);
+    const Image antes = game.screenshot();
+    for (int i = 0; i < 20 && !movido; i++) {
+        game.key(XK_Left, 0.01);
+        despues = game.screenshot();
+        movido = jugando(despues) && countDifferent(antes, despues, {0, 350, 800, 250}) > 800 * 250 / 20;
+    }
+    EXPECT_TRUE(keepIfFailed(movido, despues, "maze1_after_left"));
 
     EXPECT_EQ(0, game.escape());
     EXPECT_EQ("", game.output());
+}
+
+TEST(Maze1EndToEnd, LeftAloneTheGameEndsOnTheBlackGameOverScreen)
+{
+    Game game(MAZE_BIN, MAZE_DIR);
+    ASSERT_TRUE(game.waitWindow(TITULO));
+    // Nobody steers: the ghosts take the three lives, then the screen turns black with red text. The text
+    // keeps the last playing frame's material under a light and normal it was not made for, so it is dim.
+    const auto rojoTenue = [](Rgb c) { return c.r > 12 && c.g < 4 && c.b < 4; };
+    const auto finDelJuego = [&](const Image& img) {
+        return countPixels(img, colour::black) > 800 * 600 * 8 / 10 && countPixels(img, rojoTenue) > 300;
+    };
+    const Image img = game.screenshotUntil(finDelJuego, 40.0);
+    EXPECT_TRUE(keepIfFailed(finDelJuego(img), img, "maze1_game_over"));
+    // Two lines of text across the middle of the window, nothing in the corners.
+    EXPECT_GT(countPixels(img, {0, 150, 800, 300}, rojoTenue), 300);
+    EXPECT_EQ(0, countPixels(img, {0, 0, 100, 100}, rojoTenue));
+    EXPECT_EQ(0, game.escape());
 }
