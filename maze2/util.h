@@ -1,0 +1,35 @@
+// Shared constants of the game and the drawing routines every model uses: sphere patches and stroke text.
+#pragma once
+
+// Directions of movement; they also index the turn of the models.
+const int LEFT = 0;   // x - 1
+const int DOWN = 1;   // y - 1
+const int RIGHT = 2;  // x + 1
+const int UP = 3;     // y + 1
+const int QUIET = 4;  // no move
+
+// Drawing modes.
+const int WIREFRAME = 1;
+const int FACETADO = 2;
+const int INTERPOLADO = 3;
+const int TEXTURA = 4;
+
+// Texture objects, bound by number.
+const int TEX_TABLERO = 0;
+const int TEX_PARED = 1;
+const int TEX_NOMPER = 2;
+const int TEX_FANTASMA = 3;
+const int SIN_TEXTURA = -1;
+const int MAX_NO_TEXTURES = 4;
+
+// Side of the board grid in cells.
+const int TAM_BOARD = 200;
+
+struct XYZ {
+    float x, y, z;
+};
+
+// Patch of the sphere of centre c and radius r in n divisions, longitude theta1..theta2, latitude phi1..phi2.
+void dibujarEsfera(XYZ c, double r, int n, double theta1, double theta2, double phi1, double phi2);
+// Stroke text placed in the scene at (x, y, z); a line feed starts the next line 1.15 * size lower.
+void dibujarMensaje(const char* text, double x, double y, double z, double size);

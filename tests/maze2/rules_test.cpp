@@ -1,0 +1,270 @@
+// Rules: eating and scoring, power mode and its length, losing, winning, the frame's order, keys and menu.
+#include <climits>
+
+#include "maze2_fixture.h"
+
+namespace {
+
+using m2::azar;
+using m2::Juego;
+using m2::ponerFantasma;
+using m2::ponerNomper;
+using m2::ponerTablero;
+
+using Reglas = Juego;
+
+// Puts the four ghosts where they cannot move: one closed cell each, far from the Nomper.
+void encerrarFantasmas()
+{
+    for (int i = 0; i < NUM_FANTASMAS; ++i) {
+        board[20 + 2 * i][20] = 0;
+        ponerFantasma(i, 20 + 2 * i, 20, QUIET);
+    }
+}
+
+TEST_F(Reglas, PelletScoresOnlyAtACellCentre)
+{
+    ponerTablero({"#####", "#...#", "#####"});
+    ponerNomper(2, 1, RIGHT, 0.5f);
+    accion();
+    EXPECT_EQ(puntos, 0);
+    EXPECT_EQ(board[2][1], 1);
+    ponerNomper(2, 1, RIGHT);
+    accion();
+    EXPECT_EQ(puntos, 10);
+    EXPECT_EQ(board[2][1], 0);
+    accion();
+    EXPECT_EQ(puntos, 10);
+}
+
+TEST_F(Reglas, PowerPelletStartsPowerModeWithoutResettingItsClock)
+{
+    ponerTablero({"#####", "#ooo#", "#####"});
+    estadoJuego = ESTADO_JUGANDO;
+    ponerNomper(1, 1, RIGHT);
+    accion();
+    EXPECT_EQ(estadoJuego, ESTADO_PODER);
+    EXPECT_EQ(board[1][1], 0);
+    EXPECT_EQ(puntos, 0);
+    tiempoPoderes = 100;
+    ponerNomper(2, 1, RIGHT);
+    accion();
+    EXPECT_EQ(tiempoPoderes, 100);
+    // The clock ends the power mode after tiempoMaxPoderes frames, whatever the pellets eaten.
+    tiempoMaxPoderes = 105;
+    for (int k = 0; k < 4; ++k) relojPoderes();
+    EXPECT_EQ(estadoJuego, ESTADO_PODER);
+    relojPoderes();
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+    EXPECT_EQ(tiempoPoderes, 0);
+}
+
+TEST_F(Reglas, GhostsEatenInOneFrameScoreInTurn)
+{
+    ponerTablero({"#######", "#     #", "#######"});
+    estadoJuego = ESTADO_PODER;
+    ponerNomper(3, 1, RIGHT);
+    ponerFantasma(1, 3, 1, LEFT);
+    ponerFantasma(3, 3, 1, LEFT);
+    accion();
+    EXPECT_EQ(puntos, 600);
+    EXPECT_EQ(fantasmasComidos, 2);
+    for (int i : {1, 3}) {
+        EXPECT_EQ(fantasmas[i]->getEstado(), FANTASMA_COMIDO);
+        EXPECT_EQ(fantasmas[i]->getXPos(), 8 + i);
+        EXPECT_EQ(fantasmas[i]->getYPos(), 9);
+    }
+    // An eaten ghost does not step, is not met, and stays eaten through another power pellet.
+    animating = true;
+    ponerFantasma(0, 3, 1, QUIET);
+    pasoFantasma(1);
+    EXPECT_EQ(fantasmas[1]->getXPos(), 9);
+    ponerFantasma(1, 3, 1, LEFT);
+    accion();
+    EXPECT_EQ(puntos, 600 + 800);
+    EXPECT_EQ(fantasmas[1]->getEstado(), FANTASMA_COMIDO);
+    // The end of the power mode brings them all back.
+    tiempoMaxPoderes = 1;
+    relojPoderes();
+    for (int i = 0; i < NUM_FANTASMAS; ++i) EXPECT_EQ(fantasmas[i]->getEstado(), FANTASMA_ACTIVO);
+    EXPECT_EQ(fantasmasComidos, 0);
+}
+
+TEST_F(Reglas, ATouchLosesAndTheNomperDoesNotMoveOnAfterIt)
+{
+    ponerTablero({"#######", "#     #", "#######"});
+    nivel = 3;
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    puntos = 70;
+    ponerNomper(3, 1, RIGHT, 0.5f);
+    ponerFantasma(0, 3, 1, QUIET);
+    pasoNomper();
+    EXPECT_EQ(estadoJuego, ESTADO_PERDIDO);
+    EXPECT_FALSE(animating);
+    EXPECT_EQ(nivel, 1);
+    EXPECT_EQ(puntos, 70);
+    // Back on the start cell, not a step beyond it.
+    EXPECT_EQ(nomper->getXPos(), 2);
+    EXPECT_EQ(nomper->getYPos(), 2);
+    EXPECT_EQ(nomper->getXTranslate(), 0.0f);
+    EXPECT_EQ(fantasmas[0]->getXPos(), 8);
+    // Level 1 was read again from its file.
+    EXPECT_EQ(board[2][2], 0);
+    EXPECT_EQ(board[0][1], 5);
+}
+
+TEST_F(Reglas, PowerLengthShrinksByATenthPerBoardWon)
+{
+    const int esperado[] = {450, 405, 365, 329, 297, 268, 242, 218, 197, 178};
+    for (int w : esperado) {
+        nivel = 100;  // no such file: the grid stays as it is
+        finDeCuadro(0);
+        EXPECT_EQ(tiempoMaxPoderes, w);
+        EXPECT_EQ(estadoJuego, ESTADO_GANADO);
+    }
+    for (int k = 0; k < 40; ++k) finDeCuadro(0);
+    EXPECT_EQ(tiempoMaxPoderes, 9);
+    // A level number at its limit does not overflow.
+    nivel = INT_MAX;
+    finDeCuadro(0);
+    EXPECT_EQ(nivel, INT_MAX);
+}
+
+TEST_F(Reglas, WinLoadsTheNextBoardAndEndsPowerMode)
+{
+    ponerTablero({"#####", "#o o#", "#####"});
+    estadoJuego = ESTADO_PODER;
+    animating = true;
+    tiempoPoderes = 30;
+    fantasmas[2]->setEstado(FANTASMA_COMIDO);
+    finDeCuadro(contarPastillas());  // power pellets do not count
+    EXPECT_EQ(estadoJuego, ESTADO_GANADO);
+    EXPECT_FALSE(animating);
+    EXPECT_EQ(nivel, 2);
+    EXPECT_EQ(tiempoPoderes, 0);
+    EXPECT_EQ(fantasmas[2]->getEstado(), FANTASMA_ACTIVO);
+    EXPECT_GT(contarPastillas(), 0);  // board2 has been read
+    // A pellet outside the first 30 by 30 cells is not counted.
+    ponerTablero({});
+    board[30][0] = 1;
+    board[0][30] = 1;
+    EXPECT_EQ(contarPastillas(), 0);
+    board[29][29] = 1;
+    EXPECT_EQ(contarPastillas(), 1);
+}
+
+TEST_F(Reglas, TheLastPelletIsNoticedOneFrameLate)
+{
+    ponerTablero({"#####", "# . #", "#####"});
+    encerrarFantasmas();
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    ponerNomper(1, 1, RIGHT, 0.5f);
+    // Arriving on the pellet's cell it is eaten (by the accion after the ghosts' steps), but the count
+    // of this frame was taken before.
+    drawObjects();
+    EXPECT_EQ(board[2][1], 0);
+    EXPECT_EQ(puntos, 10);
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+    drawObjects();
+    EXPECT_EQ(estadoJuego, ESTADO_GANADO);
+}
+
+TEST_F(Reglas, CharactersThatSwapCellsPassThroughEachOther)
+{
+    ponerTablero({"########", "#     .#", "########"});
+    encerrarFantasmas();
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    nomperNextDir = RIGHT;
+    ponerNomper(2, 1, RIGHT);
+    // The chaser, the first ghost to step after the Nomper, comes towards it: a later ghost would be
+    // met by the accion of the ghosts stepping before it.
+    ponerFantasma(0, 3, 1, QUIET);
+    azar = {1, 1, 1};
+    drawObjects();
+    drawObjects();
+    EXPECT_EQ(nomper->getXPos(), 3);
+    EXPECT_EQ(fantasmas[0]->getXPos(), 2);
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+    // The next frame they go on apart.
+    drawObjects();
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+}
+
+TEST_F(Reglas, StartAndPauseKeys)
+{
+    struct Caso {
+        int antes;
+        unsigned char tecla;
+        int despues;
+        bool anima;
+    };
+    const Caso casos[] = {
+        {ESTADO_INICIO, 'e', ESTADO_JUGANDO, true},  {ESTADO_PERDIDO, 'E', ESTADO_JUGANDO, true},
+        {ESTADO_PAUSADO, 'e', ESTADO_JUGANDO, true}, {ESTADO_JUGANDO, 'p', ESTADO_PAUSADO, false},
+        {ESTADO_PAUSADO, 'P', ESTADO_JUGANDO, true}, {ESTADO_INICIO, 'p', ESTADO_INICIO, false},
+        {ESTADO_GANADO, 'p', ESTADO_GANADO, false},  {ESTADO_PERDIDO, 'p', ESTADO_PERDIDO, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.antes << " " << c.tecla);
+        estadoJuego = c.antes;
+        animating = c.antes == ESTADO_JUGANDO;
+        puntos = 50;
+        keyboard(c.tecla, 0, 0);
+        EXPECT_EQ(estadoJuego, c.despues);
+        EXPECT_EQ(animating, c.anima);
+        EXPECT_EQ(puntos, (c.tecla == 'e' || c.tecla == 'E') ? 0 : 50);
+    }
+    // E ends a power mode; board and characters stay.
+    ponerNomper(5, 5, UP);
+    estadoJuego = ESTADO_PODER;
+    tiempoPoderes = 10;
+    fantasmas[0]->setEstado(FANTASMA_COMIDO);
+    keyboard('e', 0, 0);
+    EXPECT_EQ(tiempoPoderes, 0);
+    EXPECT_EQ(fantasmas[0]->getEstado(), FANTASMA_ACTIVO);
+    EXPECT_EQ(nomper->getXPos(), 5);
+    // Home halts play in its state; in power mode the clock still runs.
+    special(GLUT_KEY_HOME, 0, 0);
+    EXPECT_FALSE(animating);
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+    keyboard(27, 0, 0);
+    EXPECT_EQ(m2::salidas, 0);
+}
+
+TEST_F(Reglas, JugarReloadsTheLevelAndPlays)
+{
+    ponerTablero({});
+    nivel = 2;
+    puntos = 40;
+    estadoJuego = ESTADO_PERDIDO;
+    ponerNomper(6, 6, UP);
+    controlMenu(1);
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+    EXPECT_TRUE(animating);
+    EXPECT_EQ(puntos, 0);
+    EXPECT_EQ(nomper->getXPos(), 2);
+    EXPECT_EQ(nomper->getYPos(), 2);
+    EXPECT_EQ(nomper->getDir(), UP);
+    EXPECT_EQ(board[0][1], 5);  // board2 read
+    controlMenu(2);
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+}
+
+TEST_F(Reglas, ArrowKeysAndTheGhostFlag)
+{
+    ponerNomper(2, 2, LEFT);
+    special(GLUT_KEY_LEFT, 0, 0);
+    EXPECT_EQ(changeDir, 0);
+    special(GLUT_KEY_UP, 0, 0);
+    EXPECT_EQ(nomperNextDir, UP);
+    EXPECT_EQ(changeDir, 1);
+    finDeCuadro(1);
+    EXPECT_EQ(changeDir, 0);
+    special(GLUT_KEY_F1, 0, 0);  // any special key sets it while a different direction is pending
+    EXPECT_EQ(changeDir, 1);
+}
+
+}  // namespace
