@@ -4,6 +4,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace e2e;
 
 namespace {
@@ -51,4 +53,26 @@ TEST(Maze6E2e, WindowPauseAndEscape)
 
     EXPECT_EQ(g.escape(), 0);
     EXPECT_EQ(g.output(), "");
+}
+
+TEST(Maze6E2e, StartViewAndReadyFromAfar)
+{
+    Game g(MAZE_BIN, MAZE_DIR);
+    ASSERT_TRUE(g.waitWindow("NOMPER 3D"));
+    auto amarillo = [](Rgb c) { return c.r > 100 && c.g > 100 && c.b < 60 && std::abs(c.r - c.g) < 40; };
+    auto listo = [&](const Image& i) { return countPixels(i, {300, 200, 200, 200}, amarillo) > 1500; };
+    Image inicio = g.screenshotUntil(listo);
+    EXPECT_TRUE(keepIfFailed(listo(inicio), inicio, "maze6-nomper-centre"));
+    EXPECT_TRUE(keepIfFailed(countPixels(inicio, colour::blue) > 20000, inicio, "maze6-walls"));
+    auto suelo = [](Rgb c) { return c.g > 80 && c.b > 70 && c.r < c.g / 2 + 10 && c.b < c.g + 10; };
+    EXPECT_TRUE(keepIfFailed(countPixels(inicio, suelo) > 50000, inicio, "maze6-floor"));
+
+    for (int i = 0; i < 8; ++i) g.key('-');  // back off until the top edge and its text show
+    // Stroke lines lit by the ambient light alone: a plain grey.
+    auto texto = [](Rgb c) { return c.r > 60 && std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 20; };
+    const Rect sobreElTablero = {300, 40, 200, 55};
+    auto hayTexto = [&](const Image& i) { return countPixels(i, sobreElTablero, texto) > 100; };
+    Image lejos = g.screenshotUntil(hayTexto, 5);
+    EXPECT_TRUE(keepIfFailed(hayTexto(lejos), lejos, "maze6-ready"));
+    EXPECT_EQ(g.escape(), 0);
 }
