@@ -70,3 +70,55 @@ TEST(Maze1EndToEnd, LeftAloneTheGameEndsOnTheBlackGameOverScreen)
     EXPECT_EQ(0, countPixels(img, {0, 0, 100, 100}, rojoTenue));
     EXPECT_EQ(0, game.escape());
 }
+
+namespace {
+
+// The menu opens with its top-left corner at the pointer; entries are stacked about 25 pixels apart.
+const int MENU_X = 100, MENU_Y = 100, ALTO_ENTRADA = 25;
+
+int centroEntrada(int arriba, int i)
+{
+    return arriba + 14 + ALTO_ENTRADA * i;
+}
+
+void elegir(Game& game, int entrada)
+{
+    game.click(3, MENU_X, MENU_Y);
+    Game::sleepSeconds(0.3);
+    game.click(1, MENU_X + 50, centroEntrada(MENU_Y, entrada));
+    Game::sleepSeconds(0.3);
+}
+
+}  // namespace
+
+TEST(Maze1EndToEnd, MenuPausesRestartsAndTurnsTheMazeToOutlines)
+{
+    Game game(MAZE_BIN, MAZE_DIR);
+    ASSERT_TRUE(game.waitWindow(TITULO));
+    elegir(game, 6);  // "Pausa"
+    elegir(game, 7);  // "Reiniciar": back to play (the game may have ended meanwhile), still paused
+    const auto jugando = [](const Image& img) {
+        return countPixels(img, {0, 0, 60, 40}, colour::white) > 2000;
+    };
+    const e2e::Rect abajo = {0, 350, 800, 250};
+    const Image solido = game.screenshotUntil(jugando, 5.0);
+    const int grisSolido = countPixels(solido, abajo, colour::grey);
+    EXPECT_TRUE(keepIfFailed(jugando(solido) && grisSolido > 800 * 250 / 4, solido, "maze1_menu_solid"));
+
+    // "Visualizacion" opens its submenu beside the main menu; "Wireframe" is its second entry.
+    game.click(3, MENU_X, MENU_Y);
+    Game::sleepSeconds(0.3);
+    game.mouseMove(MENU_X + 50, centroEntrada(MENU_Y, 1));
+    Game::sleepSeconds(0.3);
+    game.click(1, MENU_X + 170, centroEntrada(MENU_Y + ALTO_ENTRADA, 1));
+    const auto alambre = [&](const Image& img) {
+        return jugando(img) && countPixels(img, abajo, colour::grey) < grisSolido / 3;
+    };
+    const Image img = game.screenshotUntil(alambre, 5.0);
+    EXPECT_TRUE(keepIfFailed(alambre(img), img, "maze1_menu_wireframe"));
+
+    // Paused: the picture stands still.
+    Game::sleepSeconds(0.3);
+    EXPECT_EQ(0, countDifferent(img, game.screenshot(), {0, 0, 800, 600}));
+    EXPECT_EQ(0, game.escape());
+}
