@@ -61,11 +61,6 @@ void normalize()
 
 namespace Drawer {
 
-const float* cubo()
-{
-    return pointer;
-}
-
 void init32()
 {
     normalize();

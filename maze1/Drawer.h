@@ -13,8 +13,6 @@ void initDrawer();
 void drawPlatform32();
 void drawCube();
 void setLigths();
-// The interleaved cube data, texture coordinates, normals and positions of its 24 vertices.
-const float* cubo();
 }  // namespace Drawer
 
 #endif

@@ -21,6 +21,7 @@ TEST(Maze1EndToEnd, OpensItsWindowDrawsTheMazeMovesAndQuits)
     EXPECT_EQ(800, g.width);
     EXPECT_EQ(600, g.height);
     EXPECT_EQ(0, g.x);
+    EXPECT_EQ(0, g.y);
 
     // White background at the top corners, the grey maze below, the Nomper's yellow near the centre.
     const Image primera = game.screenshotUntil([](const Image& img) {
