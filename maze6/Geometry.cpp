@@ -196,31 +196,26 @@ void drawGhost(GhostType tipo, float x, float y, float z, Direccion d)
     glPopMatrix();
 }
 
+// One sphere of an eye riding on the upper jaw: tilted by tilt about x, turned by e about y.
+static void esferaOjo(const GLfloat* color, float tilt, float e, float tx, float ty, float tz, float escalaZ,
+                      double radio)
+{
+    pintar(color);
+    glPushMatrix();
+    glRotatef(tilt, 1, 0, 0);
+    glRotatef(e, 0, 1, 0);
+    glTranslatef(tx, ty, tz);
+    if (escalaZ != 1) glScalef(1, 1, escalaZ);
+    glutSolidSphere(radio, 20, 20);
+    glPopMatrix();
+}
+
+// Eyeball, pupil and iris; `lado` mirrors the second eye.
 static void ojoNomper(float a, float e, float lado)
 {
-    pintar(BLANCO);
-    glPushMatrix();
-    glRotatef(-30 - a, 1, 0, 0);
-    glRotatef(e, 0, 1, 0);
-    glTranslatef(0, 0, 0.85f);
-    glutSolidSphere(0.25, 20, 20);
-    glPopMatrix();
-    pintar(NEGRO);
-    glPushMatrix();
-    glRotatef(-25 - a, 1, 0, 0);
-    glRotatef(e, 0, 1, 0);
-    glTranslatef(-0.05f * lado, -0.05f, 0.98f);
-    glScalef(1, 1, 1.5f);
-    glutSolidSphere(0.09, 20, 20);
-    glPopMatrix();
-    pintar(IRIS);
-    glPushMatrix();
-    glRotatef(-25 - a, 1, 0, 0);
-    glRotatef(e, 0, 1, 0);
-    glTranslatef(-0.02f * lado, 0.02f, 0.91f);
-    glScalef(1, 1, 1.2f);
-    glutSolidSphere(0.17, 20, 20);
-    glPopMatrix();
+    esferaOjo(BLANCO, -30 - a, e, 0, 0, 0.85f, 1, 0.25);
+    esferaOjo(NEGRO, -25 - a, e, -0.05f * lado, -0.05f, 0.98f, 1.5f, 0.09);
+    esferaOjo(IRIS, -25 - a, e, -0.02f * lado, 0.02f, 0.91f, 1.2f, 0.17);
 }
 
 void drawNomper(float a, float x, float y, float z, Direccion d)
@@ -340,35 +335,31 @@ void drawPipe(float largo, bool tapa)
     }
 }
 
-void drawCodo()
+// One arm of the elbow, starting at (x, 0, z) of the elbow frame, cut on its diagonal by `corte`.
+static void brazoCodo(float x, float z, float giro, const GLdouble* corte)
 {
     static const double LARGO_BRAZO = 1.2;
+    glPushMatrix();
+    glTranslatef(x, 0, z);
+    if (giro != 0) glRotatef(giro, 0, -1, 0);
+    plano(GL_CLIP_PLANE0, 0, 1, 0, 0);
+    glClipPlane(GL_CLIP_PLANE1, corte);
+    glEnable(GL_CLIP_PLANE0);
+    glEnable(GL_CLIP_PLANE1);
+    glScalef(1, ALTO_MURO, 1);
+    cilindro(RADIO_MURO, LARGO_BRAZO, 10, 2);
+    glDisable(GL_CLIP_PLANE0);
+    glDisable(GL_CLIP_PLANE1);
+    glPopMatrix();
+}
+
+void drawCodo()
+{
+    static const GLdouble CORTE_X[4] = {1, 0, -1, 1};   // keeps x + z >= 0 of the elbow frame
+    static const GLdouble CORTE_Z[4] = {-1, 0, -1, 1};  // keeps x + z <= 0
     materialMuro();
-
-    glPushMatrix();
-    glTranslatef(1, 0, 0);
-    glRotatef(90, 0, -1, 0);
-    plano(GL_CLIP_PLANE0, 0, 1, 0, 0);
-    plano(GL_CLIP_PLANE1, 1, 0, -1, 1);
-    glEnable(GL_CLIP_PLANE0);
-    glEnable(GL_CLIP_PLANE1);
-    glScalef(1, ALTO_MURO, 1);
-    cilindro(RADIO_MURO, LARGO_BRAZO, 10, 2);
-    glDisable(GL_CLIP_PLANE0);
-    glDisable(GL_CLIP_PLANE1);
-    glPopMatrix();
-
-    glPushMatrix();
-    glTranslatef(0, 0, -1);
-    plano(GL_CLIP_PLANE0, 0, 1, 0, 0);
-    plano(GL_CLIP_PLANE1, -1, 0, -1, 1);
-    glEnable(GL_CLIP_PLANE0);
-    glEnable(GL_CLIP_PLANE1);
-    glScalef(1, ALTO_MURO, 1);
-    cilindro(RADIO_MURO, LARGO_BRAZO, 10, 2);
-    glDisable(GL_CLIP_PLANE0);
-    glDisable(GL_CLIP_PLANE1);
-    glPopMatrix();
+    brazoCodo(1, 0, 90, CORTE_X);
+    brazoCodo(0, -1, 0, CORTE_Z);
 }
 
 // One wall piece of the maze: a half-pipe (length > 0) or an elbow (length 0).

@@ -3,7 +3,7 @@
 
 #include "World.h"
 
-enum GhostType {
+enum GhostType : int {
     RED_GHOST = 0,
     CYAN_GHOST = 1,
     ORANGE_GHOST = 2,

@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-enum Direccion { ARRIBA = 0, DERECHA = 1, ABAJO = 2, IZQUIERDA = 3 };
-enum Contenido { PELOTA = 0, PASTILLA = 1, VACIO = 2 };
+enum Direccion : int { ARRIBA = 0, DERECHA = 1, ABAJO = 2, IZQUIERDA = 3 };
+enum Contenido : int { PELOTA = 0, PASTILLA = 1, VACIO = 2 };
 
 struct Casilla {
     bool puede[4];  // may the cell be left towards each Direccion
