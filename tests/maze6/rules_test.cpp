@@ -130,7 +130,8 @@ TEST_F(Juego, OneLifePerFrameAndOrderDecidesWhoIsCaught)
 {
     nomperEn(4, 3);
     todosEn(20, 20);
-    ponerEn(red_pos, 4, 3);
+    ponerEn(red_pos, 4, 3);     // two chasing ghosts in the cell: one life
+    ponerEn(orange_pos, 4, 3);  //
     ponerEn(pink_pos, 4, 3);
     estado_ghost[0] = 1;
     ponerEn(cyan_pos, 4, 3);  // frightened cyan comes first: caught
