@@ -393,6 +393,9 @@ void actualizarListas()
 
 void dibujarTextos()
 {
+    // Unlit, so the strokes stay black: lit with the normal the last model left, Mesa shows them white.
+    const GLboolean luz = glIsEnabled(GL_LIGHTING);
+    glDisable(GL_LIGHTING);
     glColor3f(0, 0, 0);
     glPushMatrix();
     glLineWidth(GROSOR_TEXTO);
@@ -405,6 +408,7 @@ void dibujarTextos()
     }
     glLineWidth(1);
     glPopMatrix();
+    if (luz) glEnable(GL_LIGHTING);
 }
 
 void dibujarPastillas()

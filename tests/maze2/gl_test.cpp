@@ -1,0 +1,196 @@
+// Drawing: wall pieces by code seen from above, display lists replaced on a new mode, ghosts, texts, frames.
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+#include <string>
+
+#include "gl_test_support.h"
+#include "maze2_fixture.h"
+
+namespace {
+
+using m2::Juego;
+using m2::ponerTablero;
+
+const int PX_POR_UNIDAD = 40;
+
+// Orthographic view from above centred on (cx, cz) of the board's frame, +x to the right, -z (higher rows)
+// up, lighting off so that the colours come out as given.
+void vistaDesdeArriba(float cx, float cz)
+{
+    glViewport(0, 0, gltest::kWidth, gltest::kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double w = gltest::kWidth / 2.0 / PX_POR_UNIDAD, h = gltest::kHeight / 2.0 / PX_POR_UNIDAD;
+    glOrtho(-w, w, -h, h, 1, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(cx, 20, cz, cx, 0, cz, 0, 0, -1);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+}
+
+// Pixel of the point (wx, wz) in the read-back image of vistaDesdeArriba(cx, cz).
+e2e::Rgb en(const e2e::Image& img, float cx, float cz, float wx, float wz)
+{
+    return img.at(gltest::kWidth / 2 + int((wx - cx) * PX_POR_UNIDAD),
+                  gltest::kHeight / 2 + int((wz - cz) * PX_POR_UNIDAD));
+}
+
+class Dibujo : public Juego {
+   protected:
+    void TearDown() override
+    {
+        glEnable(GL_LIGHTING);
+        EXPECT_EQ(gltest::drainGlErrors(), 0);
+    }
+};
+
+TEST_F(Dibujo, EachWallCodeDrawsItsPiece)
+{
+    setWireframe(INTERPOLADO);
+    const auto pared = e2e::colour::near({128, 128, 255}, 12);
+    struct Caso {
+        int codigo;
+        bool xMas, xMenos, yMas, yMenos;  // arms drawn towards the neighbours
+    };
+    const Caso casos[] = {
+        {3, false, false, true, true},    {4, true, true, false, false},   {5, true, false, true, false},
+        {6, false, true, true, false},    {7, false, true, false, true},   {8, true, false, false, true},
+        {10, false, true, true, true},    {11, true, false, true, true},   {12, true, true, true, false},
+        {13, true, true, false, true},    {0, false, false, false, false}, {1, false, false, false, false},
+        {2, false, false, false, false},  {9, false, false, false, false}, {14, false, false, false, false},
+        {-1, false, false, false, false},
+    };
+    // Cell (5, 5) lies at (-4, 5) of the list's frame; -z points to row 6.
+    const float cx = -4, cz = 5;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ponerTablero({});
+        board[5][5] = c.codigo;
+        tablero->crearDisplayList(2, board);
+        vistaDesdeArriba(cx, cz);
+        glCallList(static_cast<GLuint>(tablero->getCallList()));
+        const e2e::Image img = gltest::readBackBuffer();
+        const bool algo = c.xMas || c.xMenos || c.yMas || c.yMenos;
+        if (!algo) {
+            EXPECT_EQ(e2e::countPixels(img, pared), 0);
+        }
+        EXPECT_EQ(pared(en(img, cx, cz, cx + 0.35f, cz - 0.05f)), c.xMas) << "x + 1";
+        EXPECT_EQ(pared(en(img, cx, cz, cx - 0.35f, cz - 0.05f)), c.xMenos) << "x - 1";
+        EXPECT_EQ(pared(en(img, cx, cz, cx + 0.05f, cz - 0.35f)), c.yMas) << "y + 1";
+        EXPECT_EQ(pared(en(img, cx, cz, cx + 0.05f, cz + 0.35f)), c.yMenos) << "y - 1";
+        // Off centre: nothing of a piece beyond x = 0.2 or z = 0.1 of a straight bar's axis.
+        if (c.codigo == 3) {
+            EXPECT_FALSE(pared(en(img, cx, cz, cx + 0.25f, cz)));
+            EXPECT_TRUE(pared(en(img, cx, cz, cx + 0.15f, cz)));
+        }
+        if (c.codigo == 4) {
+            EXPECT_FALSE(pared(en(img, cx, cz, cx, cz + 0.15f)));
+            EXPECT_TRUE(pared(en(img, cx, cz, cx, cz - 0.15f)));
+        }
+        EXPECT_TRUE(e2e::colour::black(en(img, cx, cz, cx + 0.4f, cz + 0.4f))) << "floor";
+    }
+    // Past the first 25 columns a wall code draws nothing.
+    ponerTablero({});
+    board[25][5] = 4;
+    tablero->crearDisplayList(2, board);
+    vistaDesdeArriba(16, cz);
+    glCallList(static_cast<GLuint>(tablero->getCallList()));
+    EXPECT_EQ(e2e::countPixels(gltest::readBackBuffer(), pared), 0);
+}
+
+TEST_F(Dibujo, NewDrawingModeReplacesEveryList)
+{
+    std::vector<GLuint> antes = {GLuint(tablero->getCallList()), GLuint(nomper->getCallList())};
+    for (Fantasma* f : fantasmas) antes.push_back(GLuint(f->getCallList()));
+    setWireframe(TEXTURA);  // the current mode: nothing is rebuilt
+    EXPECT_EQ(GLuint(tablero->getCallList()), antes[0]);
+    setWireframe(7);  // not a mode
+    EXPECT_EQ(drawType, TEXTURA);
+    setWireframe(WIREFRAME);
+    EXPECT_EQ(drawType, WIREFRAME);
+    std::vector<GLuint> despues = {GLuint(tablero->getCallList()), GLuint(nomper->getCallList())};
+    for (Fantasma* f : fantasmas) despues.push_back(GLuint(f->getCallList()));
+    for (size_t k = 0; k < antes.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NE(despues[k], antes[k]);
+        EXPECT_FALSE(glIsList(antes[k]));
+        EXPECT_TRUE(glIsList(despues[k]));
+    }
+}
+
+// The ghost's model drawn from above at the origin.
+e2e::Image dibujarFantasma(int i)
+{
+    vistaDesdeArriba(0, 0);
+    glCallList(static_cast<GLuint>(fantasmas[i]->getCallList()));
+    return gltest::readBackBuffer();
+}
+
+TEST_F(Dibujo, GhostColoursAndTheEatenGhost)
+{
+    setWireframe(INTERPOLADO);
+    const auto propio = e2e::colour::near({179, 51, 51}, 12);  // ghost 1
+    const auto azul = e2e::colour::near({0, 0, 255}, 12);
+    const auto noBlanco = [](e2e::Rgb c) { return !e2e::colour::white(c); };
+
+    fantasmas[1]->crearDisplayList(5, ESTADO_JUGANDO);
+    e2e::Image img = dibujarFantasma(1);
+    EXPECT_GT(e2e::countPixels(img, propio), 500);
+    EXPECT_EQ(e2e::countPixels(img, azul), 0);
+
+    fantasmas[1]->crearDisplayList(5, ESTADO_PODER);
+    img = dibujarFantasma(1);
+    EXPECT_GT(e2e::countPixels(img, azul), 500);
+    EXPECT_EQ(e2e::countPixels(img, propio), 0);
+
+    fantasmas[1]->setEstado(FANTASMA_COMIDO);
+    fantasmas[1]->crearDisplayList(5, ESTADO_PODER);
+    EXPECT_EQ(e2e::countPixels(dibujarFantasma(1), noBlanco), 0);
+}
+
+TEST_F(Dibujo, ALineFeedMovesTheNextLineDown)
+{
+    constexpr double size = 0.5;
+    const auto texto = [size](const char* a, const char* b, double yb) {
+        vistaDesdeArriba(0, 0);
+        glLoadIdentity();  // the text stands in the x-y plane: look at it from the front
+        gluLookAt(0, 0, 20, 0, 0, 0, 0, 1, 0);
+        glColor3f(0, 0, 0);
+        dibujarMensaje(a, -4, 1, 0, size);
+        if (b != nullptr) dibujarMensaje(b, -4, yb, 0, size);
+        return gltest::readBackBuffer();
+    };
+    const e2e::Image junto = texto("A\nB", nullptr, 0);
+    const e2e::Image aparte = texto("A", "B", 1 - 1.15 * size);
+    EXPECT_GT(e2e::countPixels(junto, e2e::colour::black), 100);
+    EXPECT_EQ(e2e::countDifferent(junto, aparte, {0, 0, gltest::kWidth, gltest::kHeight}), 0);
+    // A single line is drawn from its point: "AB" starts where "A" does.
+    const e2e::Image ab = texto("AB", nullptr, 0);
+    const e2e::Image a = texto("A", nullptr, 0);
+    EXPECT_EQ(e2e::countDifferent(ab, a, {0, 0, gltest::kWidth / 2 - 2 * PX_POR_UNIDAD, gltest::kHeight}), 0);
+}
+
+TEST_F(Dibujo, AFrameInEachModeAndState)
+{
+    reshape(gltest::kWidth, gltest::kHeight);
+    for (int estado : {ESTADO_INICIO, ESTADO_JUGANDO, ESTADO_PODER}) {
+        for (int modo = WIREFRAME; modo <= TEXTURA; ++modo) {
+            SCOPED_TRACE(testing::Message() << "state " << estado << " mode " << modo);
+            estadoJuego = estado;
+            setWireframe(modo);
+            display();
+            std::string error;
+            EXPECT_EQ(gltest::drainGlErrors(&error), 0) << error;
+            const e2e::Image img = gltest::readBackBuffer();
+            EXPECT_GT(e2e::countPixels(img, [](e2e::Rgb c) { return !e2e::colour::white(c); }), 5000);
+            GLint pila = 0;
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &pila);
+            EXPECT_EQ(pila, 1);
+        }
+    }
+}
+
+}  // namespace
