@@ -35,6 +35,11 @@ TEST_F(Reglas, PelletScoresOnlyAtACellCentre)
     EXPECT_EQ(board[2][1], 0);
     accion();
     EXPECT_EQ(puntos, 10);
+    // The score stops at the largest int instead of overflowing.
+    puntos = INT_MAX - 5;
+    ponerNomper(3, 1, RIGHT);
+    accion();
+    EXPECT_EQ(puntos, INT_MAX);
 }
 
 TEST_F(Reglas, PowerPelletStartsPowerModeWithoutResettingItsClock)
