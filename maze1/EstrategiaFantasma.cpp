@@ -1,5 +1,4 @@
-// The shared step choice of the ghost strategies: order four candidates by the target, take the first open
-// one.
+// The ghost strategies' shared step choice: four candidates ordered by the target, the first open one wins.
 #include "EstrategiaFantasma.h"
 
 #include <cmath>

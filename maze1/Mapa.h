@@ -1,5 +1,4 @@
-// The board: the 21 by 21 cells, the pieces it owns, the moves of the Nomper and the ghosts, and the game
-// state.
+// The board: its 21 by 21 cells, the pieces it owns, the moves of the Nomper and ghosts, the game state.
 #ifndef MAZE1_MAPA_H
 #define MAZE1_MAPA_H
 

@@ -355,7 +355,7 @@ void drawLab()
     drawLimits(LIMITE_FONDO, ESCALA_LIMITE);
     drawLimits(LIMITE_FRENTE, ESCALA_LIMITE);
 
-    // Outer walls, with the tunnel mouths open at z = 0.
+    // The outer walls, open at the tunnel mouths of the row z = 0, then the long walls of both halves.
     drawLBlock(-20, -2, ARRIBA, 18, DERECHA, 4);
     drawLBlock(-20, 2, ABAJO, 18, DERECHA, 4);
     drawLBlock(20, -2, ARRIBA, 18, IZQUIERDA, 4);

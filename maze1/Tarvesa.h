@@ -1,5 +1,4 @@
-// The main module: start-up, GLUT callbacks, the tick, the camera, the score text and the maze with its wall
-// grid.
+// The main module: start-up, GLUT callbacks, tick, camera, texts, and the maze with its wall grid.
 #ifndef MAZE1_TARVESA_H
 #define MAZE1_TARVESA_H
 

@@ -1,5 +1,4 @@
-// Reader of uncompressed 24-bit BMP files (outside input: every size and offset is checked) and texture
-// upload.
+// Checked reader of uncompressed 24-bit BMP files (outside input) and the texture built from one.
 #include "textures.h"
 
 #include <GL/gl.h>

@@ -1,8 +1,13 @@
 // The wall grid marked by the maze drawing, the board built from it, and the Nomper's steps on it.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Bola.h"
+#include "Drawer.h"
 #include "maze1_fixture.h"
 
 using namespace maze1test;
@@ -200,4 +205,87 @@ TEST_F(BoardTest, EatingTheLastNormalPelletRefillsTheBoard)
     board->moverNomper(DERECHA);
     EXPECT_EQ(3165, board->getPuntaje());
     EXPECT_EQ(BOLAS_COMUNES - 1, board->getBolasRestantes());
+}
+
+namespace {
+
+struct Caja {
+    float x0, x1, y0, y1, z0, z1;
+};
+
+// Runs `dibujar` in feedback mode under a top-down orthographic view of the board and returns the box
+// that its vertices span, in world units.
+Caja cajaDibujada(const std::function<void()>& dibujar)
+{
+    const float L = 25;  // half the side of the viewed volume
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(-L, L, -L, L, -L, L);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRotatef(90, 1, 0, 0);  // world -z to window up, world y to depth
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    std::vector<GLfloat> buf(1 << 16);
+    glFeedbackBuffer((GLsizei)buf.size(), GL_3D, buf.data());
+    glRenderMode(GL_FEEDBACK);
+    dibujar();
+    const GLint n = glRenderMode(GL_RENDER);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+
+    Caja c = {1e9f, -1e9f, 1e9f, -1e9f, 1e9f, -1e9f};
+    for (GLint i = 0; i < n;) {
+        const int token = (int)buf[i++];
+        if (token != GL_POLYGON_TOKEN) {
+            ADD_FAILURE() << "unexpected feedback token " << token;
+            break;
+        }
+        const int vertices = (int)buf[i++];
+        for (int v = 0; v < vertices; v++, i += 3) {
+            const float x = (buf[i] - vp[0]) / vp[2] * 2 * L - L;
+            const float z = -((buf[i + 1] - vp[1]) / vp[3] * 2 * L - L);
+            const float y = L * (1 - 2 * buf[i + 2]);
+            c = {std::min(c.x0, x), std::max(c.x1, x), std::min(c.y0, y),
+                 std::max(c.y1, y), std::min(c.z0, z), std::max(c.z1, z)};
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+TEST_F(BoardTest, WallPiecesSpanTheirRunsHalfACellWideAtPieceHeight)
+{
+    const float fondo[3] = {0, 1, -20}, escalaLimite[3] = {40, 2, 1};
+    struct Caso {
+        const char* nombre;
+        std::function<void()> dibujar;
+        Caja esperada;
+    };
+    const Caso casos[] = {
+        {"down from (0, 12)", [] { drawBlock(0, 12, ABAJO, 4); }, {-0.5f, 0.5f, 1.125f, 1.375f, 12, 16}},
+        {"up from (0, -12)", [] { drawBlock(0, -12, ARRIBA, 4); }, {-0.5f, 0.5f, 1.125f, 1.375f, -16, -12}},
+        {"right from (-4, -12)",
+         [] { drawBlock(-4, -12, DERECHA, 8); },
+         {-4, 4, 1.125f, 1.375f, -12.5f, -11.5f}},
+        {"left from (4, -4)", [] { drawBlock(4, -4, IZQUIERDA, 2); }, {2, 4, 1.125f, 1.375f, -4.5f, -3.5f}},
+        {"far end wall", [&] { drawLimits(fondo, escalaLimite); }, {-20, 20, 1.125f, 1.375f, -20.5f, -19.5f}},
+        {"floor", [] { Drawer::drawPlatform32(); }, {-20, 20, 0, 0.5f, -20, 20}},
+    };
+    const float tol = 0.05f;
+    for (const Caso& c : casos) {
+        const Caja b = cajaDibujada(c.dibujar);
+        const Caja& e = c.esperada;
+        EXPECT_NEAR(e.x0, b.x0, tol) << c.nombre;
+        EXPECT_NEAR(e.x1, b.x1, tol) << c.nombre;
+        EXPECT_NEAR(e.y0, b.y0, tol) << c.nombre;
+        EXPECT_NEAR(e.y1, b.y1, tol) << c.nombre;
+        EXPECT_NEAR(e.z0, b.z0, tol) << c.nombre;
+        EXPECT_NEAR(e.z1, b.z1, tol) << c.nombre;
+    }
 }

@@ -1,4 +1,4 @@
-// The real maze1 program: its window, its first picture, an arrow key and Esc.
+// The real maze1 program: its window and first picture, an arrow key, game over, the menu and Esc.
 #include "e2e.h"
 
 #include <X11/keysym.h>

@@ -1,5 +1,4 @@
-// Shared set-up of maze1's tests: the settings loaded from the game folder and a board built from the drawn
-// maze.
+// Shared set-up of maze1's tests: settings loaded from the game folder, a board built from the drawn maze.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -140,6 +140,28 @@ TEST_F(ModelosTest, PelletsGhostsAndEyesShowWhatTheyAre)
         << gltest::keep(asustado, "maze1_frightened");
 }
 
+TEST_F(ModelosTest, EyesWrapTheirTextureSoThePupilsLookAlongTheDirection)
+{
+    // Eyes facing the camera show the dark pupil and blue iris of "ojos.bmp"; facing away, only white.
+    const auto pupila = [](e2e::Rgb c) {
+        return (c.r < 80 && c.b > c.r + 50) || (c.r < 40 && c.g < 40 && c.b < 60);
+    };
+    Fantasma* f = fantasma(3);
+    f->setEstado(COMIDO);
+    int vistos[2];
+    e2e::Image img[2];
+    const DireccionMov direcciones[2] = {ABAJO, ARRIBA};
+    for (int i = 0; i < 2; i++) {
+        f->setPosicion(celda(0, 0), direcciones[i]);
+        camaraSobre(0, 0);
+        f->draw();
+        img[i] = gltest::readBackBuffer();
+        vistos[i] = e2e::countPixels(img[i], pupila);
+    }
+    EXPECT_GT(vistos[0], 100) << gltest::keep(img[0], "maze1_eyes_front");
+    EXPECT_LT(vistos[1], vistos[0] / 10) << gltest::keep(img[1], "maze1_eyes_back");
+}
+
 TEST_F(ModelosTest, PoweredNomperIsBlueInOneFrameAndWhiteInTheNext)
 {
     const auto azul = [](e2e::Rgb c) { return c.b > 150 && c.r < 100 && c.g < 100; };

@@ -1,7 +1,9 @@
 // The settings, the tick, the keys and mouse, the projection and camera, and whole frames drawn by the shell.
 #include <GL/freeglut.h>
 
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "Drawer.h"
 #include "Menu.h"
@@ -245,4 +247,60 @@ TEST_F(ShellTest, AmbientShadingMakesTheMazeGlowRed)
     }
     EXPECT_GT(cuenta[0], 20 * cuenta[1] + 2000)
         << gltest::keep(img[0], "maze1_ambient") << " " << gltest::keep(img[1], "maze1_diffuse");
+}
+
+TEST_F(ShellTest, LightZeroTakesTheColourOnTheChannelOfTheShadingMode)
+{
+    const float verde[4] = {0, 1, 0, 1};
+    const float lejos[4] = {-20, 20, -20, 0};
+    const float cerca[4] = {20, 20, 20, 0};
+    settings->setColorLuz(verde);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();  // the position is read back as given
+    struct Caso {
+        int modo;
+        const float* posicion;  // the settings' position before the call
+        std::vector<float> ambiente, difusa, especular, posicionLuz;
+    };
+    const Caso casos[] = {
+        {2, lejos, {0, 0, 0, 1}, {1, 1, 1, 1}, {0, 1, 0, 1}, {-20, 20, -20, 0}},
+        {0, cerca, {0, 1, 0, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {-20, 20, -20, 0}},  // position not set
+        {1, cerca, {0, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 1, 1}, {20, 20, 20, 0}},
+    };
+    for (const Caso& c : casos) {
+        settings->setSombreado(c.modo);
+        settings->setPosicionLuz(c.posicion);
+        Drawer::setLigths();
+        const auto leer = [](GLenum p) {
+            std::vector<float> v(4);
+            glGetLightfv(GL_LIGHT0, p, v.data());
+            return v;
+        };
+        EXPECT_EQ(c.ambiente, leer(GL_AMBIENT)) << "mode " << c.modo;
+        EXPECT_EQ(c.difusa, leer(GL_DIFFUSE)) << "mode " << c.modo;
+        EXPECT_EQ(c.especular, leer(GL_SPECULAR)) << "mode " << c.modo;
+        EXPECT_EQ(c.posicionLuz, leer(GL_POSITION)) << "mode " << c.modo;
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING) && glIsEnabled(GL_LIGHT0));
+    }
+}
+
+TEST_F(ShellTest, GameOverScreenShowsAnyScoreInRedOnBlack)
+{
+    // The longest scores an int can hold still fit the text, one line below "GAME OVER".
+    reshape(gltest::kWidth, gltest::kHeight);
+    for (int puntos : {INT_MIN, INT_MAX}) {
+        nomper()->resetearNomper();
+        nomper()->addPuntaje(puntos);
+        dibujarCuadro();  // the last playing frame leaves its projection and text material
+        board->setEstadoJuego(FIN_JUEGO);
+        gltest::drainGlErrors();
+        display();
+        const e2e::Image img = gltest::readBackBuffer();
+        EXPECT_EQ(0, gltest::drainGlErrors()) << puntos;
+        EXPECT_GT(e2e::countPixels(img, e2e::colour::black), gltest::kWidth * gltest::kHeight * 8 / 10)
+            << gltest::keep(img, "maze1_game_over");
+        const auto rojo = [](e2e::Rgb c) { return c.r > 12 && c.g < 4 && c.b < 4; };
+        EXPECT_GT(e2e::countPixels(img, rojo), 300) << gltest::keep(img, "maze1_game_over");
+        board->setEstadoJuego(JUGANDO);
+    }
 }
