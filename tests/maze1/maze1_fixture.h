@@ -32,6 +32,7 @@ class Maze1Test : public ::testing::Test {
         ASSERT_EQ(0, chdir(MAZE_DIR));
         armarTimer = noArmarTimer;
         settings = GlobalSettings::getInstance();
+        volverAlInicio();
         limpiarGrilla();
         init();
         board = new Mapa(mapa);
@@ -41,6 +42,34 @@ class Maze1Test : public ::testing::Test {
     {
         settings->setMapa(nullptr);
         delete board;
+    }
+
+    // The settings object and the shell's globals outlive a test: put back their start values, so that the
+    // tests also pass when one process runs them all.
+    void volverAlInicio()
+    {
+        static const float blanca[4] = {1, 1, 1, 1};
+        static const float luz[4] = {-40, 20, 40, 0};
+        settings->setVelocidad(2);
+        settings->setSombreado(2);
+        while (settings->getZoom() > 0) settings->decZoom();
+        settings->setPaused(true);
+        settings->enableAspect(ASPECT_TEXTURE, false);
+        settings->enableAspect(ASPECT_COLOR, true);
+        settings->setPolygonMode(GL_FILL);
+        settings->setColorLuz(blanca);
+        settings->setPosicionLuz(luz);
+        // The widest mouth frame is reached only while opening, so the next step starts to close it.
+        const float abierta = 5 * 0.12566371f;
+        while (settings->getAnguloBocaNomper() != abierta) settings->setAnguloBocaNomper();
+        width = 800;
+        height = 600;
+        x_rotate = 15;
+        y_rotate = 0;
+        x_mouse = y_mouse = 0;
+        ctrl = false;
+        tics = 0;
+        ortho = false;
     }
 
     Nomper* nomper() { return board->getNomper(); }

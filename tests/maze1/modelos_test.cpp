@@ -1,8 +1,12 @@
 // The piece models and the pop-up menu: GL state left behind, what each model shows, every menu entry.
 #include <GL/freeglut.h>
+#include <dlfcn.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Bola.h"
 #include "Drawer.h"
@@ -206,12 +210,111 @@ TEST_F(ModelosTest, MouthOpeningFollowsTheAnimation)
     EXPECT_LT(vistos[0], vistos[1] / 10);
 }
 
-TEST_F(MenuTest, TreeHasSixSubmenusThenThreeEntries)
+// The menu calls of the game's code are written down here (while `registroMenu` is set), then passed on to
+// GLUT.
+static std::vector<std::string>* registroMenu = nullptr;
+static std::map<int, std::string> nombreMenu;  // menu id -> name of its handler
+
+template <typename F>
+static F real(const char* nombre)
 {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nombre));
+}
+
+static std::string nombreManejador(void (*f)(int))
+{
+    const std::pair<void (*)(int), const char*> manejadores[] = {
+        {menu_velocidad, "menu_velocidad"}, {menu_estado, "menu_estado"},
+        {menu_sombreado, "menu_sombreado"}, {menu_dir_luz, "menu_dir_luz"},
+        {menu_color_luz, "menu_color_luz"}, {menu_zoom, "menu_zoom"},
+        {menu_principal, "menu_principal"}};
+    for (const auto& m : manejadores)
+        if (m.first == f) return m.second;
+    return "?";
+}
+
+extern "C" int glutCreateMenu(void (*f)(int))
+{
+    static const auto crear = real<int (*)(void (*)(int))>("glutCreateMenu");
+    const int id = crear(f);
+    nombreMenu[id] = nombreManejador(f);
+    if (registroMenu) registroMenu->push_back("menu " + nombreMenu[id]);
+    return id;
+}
+
+extern "C" void glutAddMenuEntry(const char* etiqueta, int valor)
+{
+    static const auto agregar = real<void (*)(const char*, int)>("glutAddMenuEntry");
+    if (registroMenu)
+        registroMenu->push_back("entry \"" + std::string(etiqueta) + "\" " + std::to_string(valor));
+    agregar(etiqueta, valor);
+}
+
+extern "C" void glutAddSubMenu(const char* etiqueta, int id)
+{
+    static const auto agregar = real<void (*)(const char*, int)>("glutAddSubMenu");
+    if (registroMenu) registroMenu->push_back("submenu \"" + std::string(etiqueta) + "\" " + nombreMenu[id]);
+    agregar(etiqueta, id);
+}
+
+extern "C" void glutAttachMenu(int boton)
+{
+    static const auto adjuntar = real<void (*)(int)>("glutAttachMenu");
+    if (registroMenu)
+        registroMenu->push_back("attach " + nombreMenu[glutGetMenu()] + " to button " +
+                                std::to_string(boton));
+    adjuntar(boton);
+}
+
+TEST_F(MenuTest, TreeHoldsItsLabelsValuesAndHandlersInOrder)
+{
+    std::vector<std::string> registro;
+    registroMenu = &registro;
     crear_menu();
+    registroMenu = nullptr;
+    const std::vector<std::string> esperado = {
+        "menu menu_velocidad",
+        "entry \"Alta\" 0",
+        "entry \"Media\" 1",
+        "entry \"Baja\" 2",
+        "menu menu_estado",
+        "entry \"Solido\" 0",
+        "entry \"Wireframe\" 1",
+        "entry \"Texturado\" 2",
+        "menu menu_sombreado",
+        "entry \"Ambiente\" 0",
+        "entry \"Difusa\" 1",
+        "entry \"Especular\" 2",
+        "menu menu_dir_luz",
+        "entry \"Esquina sup. izquierda al fondo\" 0",
+        "entry \"Esquina sup. izquierda al frente\" 1",
+        "entry \"Esquina sup. derecha al fondo\" 2",
+        "entry \"Esquina sup. derecha al frente\" 3",
+        "menu menu_color_luz",
+        "entry \"Blanca\" 0",
+        "entry \"Roja\" 1",
+        "entry \"Verde\" 2",
+        "entry \"Azul\" 3",
+        "menu menu_zoom",
+        "entry \"Acercar\" 0",
+        "entry \"Alejar\" 1",
+        "menu menu_principal",
+        "submenu \"Velocidad\" menu_velocidad",
+        "submenu \"Visualizacion\" menu_estado",
+        "submenu \"Sombreado\" menu_sombreado",
+        "submenu \"Ubicacion luz\" menu_dir_luz",
+        "submenu \"Color luz\" menu_color_luz",
+        "submenu \"Zoom\" menu_zoom",
+        "entry \"Pausa\" 0",
+        "entry \"Reiniciar\" 1",
+        "entry \"Salir\" 2",
+        "attach menu_principal to button " + std::to_string(GLUT_RIGHT_BUTTON),
+    };
+    EXPECT_EQ(esperado, registro);
+
+    // What GLUT holds: nine entries in the main menu, and the submenus' entries.
     const int principal = glutGetMenu();
     EXPECT_EQ(9, glutGet(GLUT_MENU_NUM_ITEMS));
-    // The submenus were created first, in order, each just before the next.
     const int entradas[6] = {3, 3, 3, 4, 4, 2};
     for (int i = 0; i < 6; i++) {
         glutSetMenu(principal - 6 + i);

@@ -1,5 +1,6 @@
 // The settings, the tick, the keys and mouse, the projection and camera, and whole frames drawn by the shell.
 #include <GL/freeglut.h>
+#include <dlfcn.h>
 
 #include <climits>
 #include <cmath>
@@ -302,5 +303,48 @@ TEST_F(ShellTest, GameOverScreenShowsAnyScoreInRedOnBlack)
         const auto rojo = [](e2e::Rgb c) { return c.r > 12 && c.g < 4 && c.b < 4; };
         EXPECT_GT(e2e::countPixels(img, rojo), 300) << gltest::keep(img, "maze1_game_over");
         board->setEstadoJuego(JUGANDO);
+    }
+}
+
+// Counts the redisplay requests of the game's code, then passes them on to GLUT.
+static int redibujos = 0;
+
+extern "C" void glutPostRedisplay(void)
+{
+    static const auto real = reinterpret_cast<void (*)(void)>(dlsym(RTLD_NEXT, "glutPostRedisplay"));
+    redibujos++;
+    real();
+}
+
+TEST_F(ShellTest, RedisplayIsRequestedOnlyWhereTheInputCallsForIt)
+{
+    struct Caso {
+        const char* nombre;
+        bool corriendo;
+        EstadoJuego estado;
+        void (*accion)();
+        bool redibuja;
+    };
+    const Caso casos[] = {
+        {"arrow while playing", true, JUGANDO, [] { special(GLUT_KEY_LEFT, 0, 0); }, true},
+        {"arrow while paused", false, JUGANDO, [] { special(GLUT_KEY_LEFT, 0, 0); }, false},
+        {"arrow on the game-over screen", true, FIN_JUEGO, [] { special(GLUT_KEY_LEFT, 0, 0); }, false},
+        {"p while running", true, JUGANDO, [] { keyboard('p', 0, 0); }, false},
+        {"p while paused", false, JUGANDO, [] { keyboard('p', 0, 0); }, true},
+        {"x at zoom 0", false, JUGANDO, [] { keyboard('x', 0, 0); }, true},
+        {"tick while running", true, JUGANDO, [] { timer(1); }, true},
+        {"tick while paused", false, JUGANDO, [] { timer(1); }, false},
+        {"idle while running", true, JUGANDO, [] { idle(); }, true},
+        {"idle while paused", false, JUGANDO, [] { idle(); }, false},
+        {"plain drag", false, JUGANDO, [] { ctrl = false, motion(5, 5); }, false},
+        {"modifier drag", false, JUGANDO, [] { ctrl = true, motion(5, 5); }, true},
+        {"menu entry", false, JUGANDO, [] { menu_estado(1); }, false},
+    };
+    for (const Caso& c : casos) {
+        settings->setPaused(c.corriendo);
+        board->setEstadoJuego(c.estado);
+        redibujos = 0;
+        c.accion();
+        EXPECT_EQ(c.redibuja, redibujos > 0) << c.nombre;
     }
 }
