@@ -1,0 +1,214 @@
+// Ghost steering: footprints, the chasing, fleeing and homing rules, the least-visited fallback, steps,
+// contact.
+#include "maze3_fixture.h"
+
+using maze3test::Maze3Test;
+
+namespace {
+
+void ponerFantasma(int i, int x, int z, int dir, int estado)
+{
+    fantasmas[i].x = x;
+    fantasmas[i].z = z;
+    fantasmas[i].dx = 0;
+    fantasmas[i].dz = 0;
+    fantasmas[i].dir = dir;
+    fantasmas[i].estado = estado;
+}
+
+}  // namespace
+
+TEST_F(Maze3Test, FootprintsRunAlongTheFourLinesOfSightUpToTheWalls)
+{
+    // The Nomper enters (11, 8) from the start cell.
+    for (int i = 0; i < 5; i++) procesar_nomper(DIR_ARRIBA);
+    ASSERT_EQ(8, z_nomper);
+    EXPECT_EQ(DIR_NINGUNA, huellas[11][8]);  // its own cell
+    EXPECT_EQ(DIR_DERECHA, huellas[10][8]);  // x-1 side: go x+1
+    EXPECT_EQ(DIR_DERECHA, huellas[9][8]);
+    EXPECT_EQ(DIR_NINGUNA, huellas[7][8]);  // beyond the wall at (8, 8)
+    for (int z = 9; z <= 13; z++) EXPECT_EQ(DIR_ABAJO, huellas[11][z]);
+    for (int z = 1; z <= 7; z++) EXPECT_EQ(DIR_ARRIBA, huellas[11][z]);
+    EXPECT_EQ(DIR_NINGUNA, huellas[12][8]);
+
+    procesar_huellas(9, 8);
+    EXPECT_EQ(DIR_IZQUIERDA, huellas[10][8]);  // overwritten by the newer mark
+    EXPECT_EQ(DIR_IZQUIERDA, huellas[11][8]);
+}
+
+TEST_F(Maze3Test, WithoutMarksAllGhostsLeaveHomeByTheLeastVisitedRule)
+{
+    procesar_fantasmas();
+    for (const DatosFantasma& f : fantasmas) {
+        EXPECT_EQ(DIR_IZQUIERDA, f.dir);
+        EXPECT_NEAR(-0.2, f.dx, 1e-9);
+    }
+    EXPECT_EQ(4, pasadas[6][7]);
+    for (int i = 0; i < 4; i++) procesar_fantasmas();
+    for (const DatosFantasma& f : fantasmas) {
+        EXPECT_EQ(6, f.x);
+        EXPECT_EQ(0, f.dx);
+    }
+}
+
+TEST_F(Maze3Test, ChasingGhostsTakeMarksThatDoNotPointBackAndEraseThem)
+{
+    // (5, 5): open at z+1, z-1 and x+1.
+    ponerFantasma(0, 5, 5, DIR_ARRIBA, FAN_CAZANDO);
+    ponerFantasma(1, 5, 5, DIR_ARRIBA, FAN_CAZANDO);
+    huellas[5][6] = DIR_ABAJO;    // points back at (5, 5): ignored
+    huellas[5][4] = DIR_ABAJO;    // leads on along z-1
+    huellas[6][5] = DIR_DERECHA;  // leads on along x+1
+    EXPECT_EQ(DIR_ABAJO, dame_mejor_dir(0));
+    EXPECT_EQ(DIR_NINGUNA, huellas[5][4]);
+    EXPECT_EQ(DIR_ABAJO, huellas[5][6]);
+    // A second ghost at the same place does not find the erased mark.
+    EXPECT_EQ(DIR_DERECHA, dame_mejor_dir(1));
+    EXPECT_EQ(DIR_NINGUNA, dame_mejor_dir(1));
+}
+
+TEST_F(Maze3Test, FrightenedGhostsTurnAwayFromTheNompersSide)
+{
+    // (6, 4): z+1 open, z-1 wall, x-1 open, x+1 wall. The Nomper's mark lies on the z+1 side.
+    ponerFantasma(0, 6, 4, DIR_ARRIBA, FAN_ASUSTADO);
+    huellas[6][5] = DIR_ARRIBA;
+    EXPECT_EQ(DIR_IZQUIERDA, dame_otra_dir(0));
+    EXPECT_EQ(DIR_NINGUNA, huellas[6][5]);
+
+    // With a mark on the x-1 neighbour no option holds and the trigger stays.
+    huellas[6][5] = DIR_ARRIBA;
+    huellas[5][4] = DIR_ARRIBA;
+    EXPECT_EQ(DIR_NINGUNA, dame_otra_dir(0));
+    EXPECT_EQ(DIR_ARRIBA, huellas[6][5]);
+    // The fallback then decides.
+    EXPECT_NE(DIR_NINGUNA, dir_fantasma(0));
+
+    // A mark on the z-1 side pointing at the Nomper beyond: first option is z+1.
+    ponerFantasma(1, 5, 5, DIR_ARRIBA, FAN_ASUSTADO);
+    huellas[5][4] = DIR_ABAJO;
+    EXPECT_EQ(DIR_ARRIBA, dame_otra_dir(1));
+}
+
+TEST_F(Maze3Test, EatenGhostsWalkHomeTryingXFirstAndForbiddingReversals)
+{
+    // Left of home on its row: x+1 leads straight in.
+    ponerFantasma(0, 6, 7, DIR_IZQUIERDA, FAN_REGRESANDO);
+    EXPECT_EQ(DIR_DERECHA, dame_regreso_dir(0));
+    EXPECT_EQ(DIR_IZQUIERDA, fantasmas[0].prohibida_x);
+
+    // At (5, 5) the x way towards home is open; once forbidden, the z way is taken instead.
+    ponerFantasma(1, 5, 5, DIR_ARRIBA, FAN_REGRESANDO);
+    EXPECT_EQ(DIR_DERECHA, dame_regreso_dir(1));
+    fantasmas[1].dir = DIR_IZQUIERDA;
+    fantasmas[1].prohibida_x = DIR_DERECHA;
+    EXPECT_EQ(DIR_ARRIBA, dame_regreso_dir(1));
+    EXPECT_EQ(DIR_ABAJO, fantasmas[1].prohibida_z);
+
+    // At home: chasing again, no way of its own.
+    ponerFantasma(2, 7, 7, DIR_DERECHA, FAN_REGRESANDO);
+    fantasmas[2].prohibida_x = DIR_IZQUIERDA;
+    EXPECT_EQ(DIR_NINGUNA, dame_regreso_dir(2));
+    EXPECT_EQ(FAN_CAZANDO, fantasmas[2].estado);
+    EXPECT_EQ(DIR_NINGUNA, fantasmas[2].prohibida_x);
+    EXPECT_EQ(DIR_IZQUIERDA, dir_fantasma(2));
+}
+
+TEST_F(Maze3Test, TheFallbackPrefersTheLeastVisitedNeighbourAndGoingOn)
+{
+    struct Caso {
+        int dir;
+        int arriba, abajo, derecha;  // visits of (5, 6), (5, 4), (6, 5)
+        int esperado;
+    };
+    const Caso casos[] = {
+        {DIR_ARRIBA, 0, 0, 0, DIR_ARRIBA},    // going on along z+1 wins a tie
+        {DIR_ABAJO, 0, 0, 0, DIR_ABAJO},      // turning back along z is penalised
+        {DIR_ARRIBA, 11, 0, 0, DIR_ABAJO},    // the bias is 10
+        {DIR_ARRIBA, 10, 0, 0, DIR_ARRIBA},   // and the comparison strict
+        {DIR_DERECHA, 3, 3, 2, DIR_DERECHA},  // least visited
+        {DIR_DERECHA, 3, 3, 3, DIR_ARRIBA},   // ties keep the earlier candidate
+    };
+    for (const Caso& c : casos) {
+        inicializar_tab();
+        ponerFantasma(0, 5, 5, c.dir, FAN_CAZANDO);
+        pasadas[5][6] = c.arriba;
+        pasadas[5][4] = c.abajo;
+        pasadas[6][5] = c.derecha;
+        EXPECT_EQ(c.esperado, dir_fantasma(0))
+            << c.dir << " " << c.arriba << " " << c.abajo << " " << c.derecha;
+    }
+}
+
+TEST_F(Maze3Test, GhostStepsByStateAndDecisionsOnlyAtCentres)
+{
+    apartarFantasmas();
+    // Frightened ghosts cross a cell in 7 ticks, the others in 5.
+    ponerFantasma(0, 9, 2, DIR_ARRIBA, FAN_ASUSTADO);
+    ponerFantasma(1, 9, 12, DIR_ABAJO, FAN_REGRESANDO);
+    for (int i = 0; i < 6; i++) procesar_fantasmas();
+    EXPECT_EQ(2, fantasmas[0].z);
+    procesar_fantasmas();
+    EXPECT_EQ(3, fantasmas[0].z);
+
+    // The power ends mid-cell: the ghost finishes the cell at the normal step, on its way.
+    inicializar_tab();
+    apartarFantasmas();
+    ponerFantasma(0, 9, 2, DIR_ARRIBA, FAN_ASUSTADO);
+    procesar_fantasmas();
+    procesar_fantasmas();
+    fantasmas[0].estado = FAN_CAZANDO;
+    huellas[9][1] = DIR_ARRIBA;  // a mark it would take at a centre
+    const int antes = fantasmas[0].dir;
+    procesar_fantasmas();
+    EXPECT_EQ(antes, fantasmas[0].dir);
+    EXPECT_NEAR(0.5, fantasmas[0].dz, 1e-9);
+
+    // At the slowest speed frightened ghosts are the faster ones.
+    inicializar_tab();
+    for (int i = 0; i < 7; i++) disminuir_velocidad();
+    apartarFantasmas();
+    ponerFantasma(0, 9, 2, DIR_ARRIBA, FAN_ASUSTADO);
+    ponerFantasma(1, 9, 12, DIR_ABAJO, FAN_CAZANDO);
+    procesar_fantasmas();
+    EXPECT_GT(fantasmas[0].dz, -fantasmas[1].dz);
+}
+
+TEST_F(Maze3Test, GhostContactAfterEachStepAndNothingMovesWhileTheNomperDies)
+{
+    apartarFantasmas();
+    // Ghost 0 steps into the Nomper's cell (11, 7) from (11, 6) within one tick.
+    ponerFantasma(0, 11, 6, DIR_ARRIBA, FAN_CAZANDO);
+    fantasmas[0].dz = 0.9;
+    procesar_fantasmas();
+    EXPECT_EQ(7, fantasmas[0].z);
+    EXPECT_EQ(NOMPER_MURIENDO, estado_nomper);
+    const DatosFantasma antes = fantasmas[1];
+    procesar_fantasmas();
+    EXPECT_EQ(antes.dx, fantasmas[1].dx);
+    EXPECT_EQ(antes.dz, fantasmas[1].dz);
+
+    // A frightened ghost meeting a powered Nomper is eaten.
+    inicializar_tab();
+    apartarFantasmas();
+    estado_nomper = NOMPER_PODEROSO;
+    ponerFantasma(2, 11, 6, DIR_ARRIBA, FAN_ASUSTADO);
+    fantasmas[2].dz = 0.9;
+    procesar_fantasmas();
+    EXPECT_EQ(FAN_REGRESANDO, fantasmas[2].estado);
+    EXPECT_EQ(NOMPER_PODEROSO, estado_nomper);
+}
+
+TEST_F(Maze3Test, VisitCountsAndOpenWays)
+{
+    pase(5, 5, DIR_ARRIBA);
+    pase(5, 5, DIR_DERECHA);
+    pase(5, 5, DIR_IZQUIERDA);
+    pase(5, 5, DIR_NINGUNA);
+    EXPECT_EQ(1, pasadas[5][6]);
+    EXPECT_EQ(1, pasadas[6][5]);
+    EXPECT_EQ(1, pasadas[4][5]);
+    EXPECT_TRUE(puedo_mover(5, 5, DIR_DERECHA));
+    EXPECT_FALSE(puedo_mover(5, 5, DIR_IZQUIERDA));
+    EXPECT_FALSE(puedo_mover(5, 5, DIR_NINGUNA));
+    EXPECT_FALSE(puedo_mover(5, 5, 0));
+}

@@ -1,0 +1,232 @@
+// The main module: arrows by yaw band, requested turns, pause, keys, the drag spin and its wrap, tick and
+// camera.
+#include <GL/freeglut.h>
+
+#include <cmath>
+#include <vector>
+
+#include "gl_test_support.h"
+#include "maze3_fixture.h"
+
+using maze3test::Maze3Test;
+
+namespace {
+
+struct Armado {
+    unsigned int ms;
+    int valor;
+};
+std::vector<Armado> armados;
+void registrarTimer(unsigned int ms, void (*)(int), int valor)
+{
+    armados.push_back({ms, valor});
+}
+
+std::vector<int> salidas;
+void registrarSalida(int estado)
+{
+    salidas.push_back(estado);
+}
+
+}  // namespace
+
+TEST_F(Maze3Test, ArrowsMapToBoardDirectionsByYawBand)
+{
+    struct Caso {
+        float yaw;
+        int izquierda, arriba, derecha, abajo;
+    };
+    const Caso casos[] = {
+        {0, 3, 1, 2, 4},   {44.9f, 3, 1, 2, 4}, {316, 3, 1, 2, 4}, {360, 3, 1, 2, 4},
+        {100, 1, 2, 4, 3}, {180, 2, 4, 3, 1},   {270, 4, 3, 1, 2}, {45, 5, 5, 5, 5},
+        {135, 5, 5, 5, 5}, {225, 5, 5, 5, 5},   {315, 5, 5, 5, 5},
+    };
+    for (const Caso& c : casos) {
+        angulo_y = c.yaw;
+        EXPECT_EQ(c.izquierda, dame_direccion(GLUT_KEY_LEFT)) << c.yaw;
+        EXPECT_EQ(c.arriba, dame_direccion(GLUT_KEY_UP)) << c.yaw;
+        EXPECT_EQ(c.derecha, dame_direccion(GLUT_KEY_RIGHT)) << c.yaw;
+        EXPECT_EQ(c.abajo, dame_direccion(GLUT_KEY_DOWN)) << c.yaw;
+    }
+    angulo_y = 0;
+    EXPECT_EQ(DIR_NINGUNA, dame_direccion(GLUT_KEY_F1));
+}
+
+TEST_F(Maze3Test, KeysThatNameNoDirectionKeepTheRequest)
+{
+    special(GLUT_KEY_UP, 0, 0);
+    EXPECT_EQ(DIR_ARRIBA, ultima_flecha);
+    EXPECT_EQ(DIR_ARRIBA, direccion);
+    special(GLUT_KEY_F1, 0, 0);
+    angulo_y = 45;
+    special(GLUT_KEY_LEFT, 0, 0);
+    EXPECT_EQ(DIR_ARRIBA, ultima_flecha);
+    EXPECT_EQ(DIR_ARRIBA, direccion);
+}
+
+TEST_F(Maze3Test, AClosedWayRequestedIsTakenAtTheFirstCentreWhereItOpens)
+{
+    special(GLUT_KEY_UP, 0, 0);
+    ASSERT_EQ(DIR_ARRIBA, direccion);
+    // Right is x-1: closed at (11, 7), open one cell up at (11, 8).
+    special(GLUT_KEY_RIGHT, 0, 0);
+    EXPECT_EQ(DIR_DERECHA, ultima_flecha);
+    EXPECT_EQ(DIR_ARRIBA, direccion);
+    for (int i = 0; i < 5; i++) timer(1);
+    EXPECT_EQ(8, z_nomper);
+    EXPECT_EQ(DIR_ARRIBA, direccion);
+    timer(1);
+    EXPECT_EQ(DIR_DERECHA, direccion);
+    EXPECT_NEAR(-0.2, rel_x, 1e-9);
+    EXPECT_EQ(DIR_DERECHA, ultima_flecha);
+}
+
+TEST_F(Maze3Test, PauseFreezesMovesButNotArrowsNorThePowerCount)
+{
+    keyboard('p', 0, 0);
+    ASSERT_TRUE(pausa);
+    special(GLUT_KEY_DOWN, 0, 0);
+    EXPECT_EQ(DIR_ABAJO, direccion);
+    const DatosFantasma fantasma = fantasmas[0];
+    for (int i = 0; i < 10; i++) timer(1);
+    EXPECT_EQ(7, z_nomper);
+    EXPECT_EQ(0, rel_z);
+    EXPECT_EQ(fantasma.dx, fantasmas[0].dx);
+    EXPECT_EQ(LISTA_VIVO_PRIMERA, nomper_estado);
+
+    comio_la_pastilla();
+    reshape(gltest::kWidth, gltest::kHeight);
+    for (int i = 0; i < 3; i++) display();
+    EXPECT_EQ(197, poder);
+
+    keyboard('P', 0, 0);
+    EXPECT_FALSE(pausa);
+    timer(1);
+    EXPECT_NEAR(-0.2, rel_z, 1e-9);
+}
+
+TEST_F(Maze3Test, OrdinaryKeys)
+{
+    salidas.clear();
+    terminar = registrarSalida;
+    struct Caso {
+        unsigned char tecla;
+        int lejania_y, lejania_z, vista, textura;
+        bool pausa;
+    };
+    // Effects accumulate from the start values 30, -20, view 3, texture pair 3, not paused.
+    const Caso casos[] = {
+        {'1', 29, -20, 3, 3, false}, {'2', 30, -20, 3, 3, false}, {'2', 31, -20, 3, 3, false},
+        {'3', 31, -21, 3, 3, false}, {'4', 31, -20, 3, 3, false}, {'v', 31, -20, 0, 3, false},
+        {'V', 31, -20, 1, 3, false}, {'v', 31, -20, 2, 3, false}, {'v', 31, -20, 3, 3, false},
+        {'t', 31, -20, 3, 4, false}, {'T', 31, -20, 3, 5, false}, {'p', 31, -20, 3, 5, true},
+        {'x', 31, -20, 3, 5, true},
+    };
+    for (const Caso& c : casos) {
+        keyboard(c.tecla, 0, 0);
+        EXPECT_EQ(c.lejania_y, lejania_y) << c.tecla;
+        EXPECT_EQ(c.lejania_z, lejania_z) << c.tecla;
+        EXPECT_EQ(c.vista, vista) << c.tecla;
+        EXPECT_EQ(c.textura, textura_actual) << c.tecla;
+        EXPECT_EQ(c.pausa, pausa) << c.tecla;
+    }
+    for (int i = 0; i < 4; i++) keyboard('t', 0, 0);
+    EXPECT_EQ(0, textura_actual);
+    EXPECT_TRUE(salidas.empty());
+    keyboard(27, 0, 0);
+    EXPECT_EQ(std::vector<int>{0}, salidas);
+}
+
+TEST_F(Maze3Test, DragsChooseASteadySpinAndTheMiddleButtonSaysHola)
+{
+    mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
+    EXPECT_EQ(1, estado_boton);
+    motion(90, 100);
+    EXPECT_EQ(1, dir_rotacion);
+    motion(150, 100);  // once 1, a left drag keeps 1
+    EXPECT_EQ(1, dir_rotacion);
+    mouse(GLUT_LEFT_BUTTON, GLUT_UP, 150, 100);
+    EXPECT_EQ(0, estado_boton);
+    EXPECT_EQ(5, dir_rotacion);
+
+    mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
+    motion(110, 100);
+    EXPECT_EQ(2, dir_rotacion);
+    motion(99, 100);  // left of the press point turns it to 1
+    EXPECT_EQ(1, dir_rotacion);
+    mouse(GLUT_LEFT_BUTTON, GLUT_UP, 99, 100);
+
+    ::testing::internal::CaptureStdout();
+    mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 100, 100);
+    motion(100, 90);
+    EXPECT_EQ(3, dir_rotacion);
+    motion(100, 120);
+    EXPECT_EQ(4, dir_rotacion);
+    mouse(GLUT_MIDDLE_BUTTON, GLUT_UP, 100, 120);
+    mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 100, 100);
+    EXPECT_EQ("HOLAHOLA", ::testing::internal::GetCapturedStdout());
+    EXPECT_EQ(2, estado_boton);
+    EXPECT_EQ(100, x_m);
+    EXPECT_EQ(100, z_m);
+}
+
+TEST_F(Maze3Test, TheSpinWrapsAbove360ToOneAndBelowZeroBy360)
+{
+    struct Caso {
+        int giro;
+        float yaw, pitch, yaw_despues, pitch_despues;
+    };
+    const Caso casos[] = {
+        {1, 358, 0, 1, 0},   {2, 2, 0, 358, 0},   {4, 0, 358, 0, 1},   {3, 0, 2, 0, 358},
+        {1, 356, 0, 360, 0}, {5, 10, 20, 10, 20}, {0, 10, 20, 10, 20},
+    };
+    for (const Caso& c : casos) {
+        dir_rotacion = c.giro;
+        angulo_y = c.yaw;
+        angulo_z = c.pitch;
+        girar();
+        EXPECT_FLOAT_EQ(c.yaw_despues, angulo_y) << c.giro << " " << c.yaw;
+        EXPECT_FLOAT_EQ(c.pitch_despues, angulo_z) << c.giro << " " << c.pitch;
+    }
+}
+
+TEST_F(Maze3Test, EveryFrameArmsOneTickOf60Milliseconds)
+{
+    armados.clear();
+    armarTimer = registrarTimer;
+    reshape(gltest::kWidth, gltest::kHeight);
+    display();
+    display();
+    ASSERT_EQ(2u, armados.size());
+    EXPECT_EQ(60u, armados[0].ms);
+    EXPECT_EQ(1, armados[1].valor);
+    EXPECT_EQ(0, gltest::drainGlErrors());
+}
+
+TEST_F(Maze3Test, TheCameraKeepsTheNomperAtTheCentreHoweverTheBoardIsTurned)
+{
+    reshape(gltest::kWidth, gltest::kHeight);
+    rel_z = 0.4;
+    for (float yaw : {0.f, 100.f, 250.f}) {
+        angulo_y = yaw;
+        angulo_z = 30;
+        initTransformation();
+        GLdouble mv[16], pr[16];
+        GLint vp[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+        glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        glGetIntegerv(GL_VIEWPORT, vp);
+        GLdouble wx, wy, wz;
+        ASSERT_TRUE(gluProject(dame_posx(), 0, dame_posz(), mv, pr, vp, &wx, &wy, &wz));
+        EXPECT_NEAR(gltest::kWidth / 2.0, wx, 0.5) << yaw;
+        EXPECT_NEAR(gltest::kHeight / 2.0, wy, 0.5) << yaw;
+    }
+    // A window of no height keeps a finite projection.
+    reshape(gltest::kWidth, 0);
+    initTransformation();
+    GLdouble pr[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    for (double v : pr) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_EQ(0, gltest::drainGlErrors());
+    reshape(gltest::kWidth, gltest::kHeight);
+}
