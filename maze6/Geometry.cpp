@@ -282,7 +282,9 @@ void drawNomper(float a, float x, float y, float z, Direccion d)
 
 void drawPelotas()
 {
-    pintar(BLANCO);
+    // The material only: the current colour stays as the last piece drawn left it.
+    const GLfloat blanco[4] = {1, 1, 1, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, blanco);
     for (int r = 0; r < FILAS; ++r) {
         for (int c = 0; c < COLUMNAS; ++c) {
             float x = (c + 1) * 1.2 - 0.2;
@@ -300,7 +302,6 @@ void drawPelotas()
                 glutSolidSphere(0.4, 10, 10);
                 glPopMatrix();
             }
-            GLfloat blanco[4] = {1, 1, 1, 1};
             glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, blanco);
         }
     }

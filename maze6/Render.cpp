@@ -73,11 +73,6 @@ static const float Z_SALIDA = 13;
 static const double CELDA = 1.2;
 static const int MAX_SORTEOS = 1000;  // bound of every "draw again" loop
 
-static double centro(int n)
-{
-    return (n + 1) * CELDA - 0.2;
-}
-
 GhostType tipoFantasma(int indice)
 {
     return FANTASMAS[indice].tipo;
@@ -277,23 +272,23 @@ static void moverFantasma(int i, Coordenada p)
     double s = CELDA / *f.paso;
     switch (*f.dir) {
         case ARRIBA:
-            x = centro(g.columna);
+            x = centroColumna(g.columna);
             z = diag ? (g.fila + 0.49) * CELDA - 0.2 : z - s;
             if (f.saleSubiendo && !*f.out && z <= Z_SALIDA) *f.out = true;
             break;
         case ABAJO:
-            x = centro(g.columna);
+            x = centroColumna(g.columna);
             z = diag ? (g.fila + 1.51) * CELDA - 0.2 : z + s;
             break;
         case DERECHA:
-            z = centro(g.fila);
+            z = centroFila(g.fila);
             if (diag)
                 x = (g.columna + 1.51) * CELDA - 0.2;
             else
                 x = x >= 31 ? -0.2 : x + s;
             break;
         case IZQUIERDA:
-            z = centro(g.fila);
+            z = centroFila(g.fila);
             if (diag)
                 x = (g.columna + 0.49) * CELDA - 0.2;
             else
@@ -328,8 +323,8 @@ static void quedarseEnElVecino(Coordenada g, Direccion d)
     bool enG = c.fila == g.fila && c.columna == g.columna;
     bool enN = c.fila == n.fila && c.columna == n.columna;
     if (enG || enN) return;
-    nom_pos[0] = centro(n.columna);
-    nom_pos[2] = centro(n.fila);
+    nom_pos[0] = centroColumna(n.columna);
+    nom_pos[2] = centroFila(n.fila);
 }
 
 static void moverNomper()
@@ -342,29 +337,29 @@ static void moverNomper()
         case ARRIBA:
             if (puedeIr(x, z, ARRIBA)) {
                 comer(g);
-                x = centro(g.columna);
+                x = centroColumna(g.columna);
                 z = z - s;
                 quedarseEnElVecino(g, ARRIBA);
             } else if (puedeIr(x, z + s, ARRIBA)) {
                 comer(g);
-                z = centro(g.fila);
+                z = centroFila(g.fila);
             }
             break;
         case ABAJO:
             if (puedeIr(x, z, ABAJO)) {
                 comer(g);
-                x = centro(g.columna);
+                x = centroColumna(g.columna);
                 z = z + s;
                 quedarseEnElVecino(g, ABAJO);
             } else if (puedeIr(x, z - s, ABAJO)) {
                 comer(g);
-                z = centro(g.fila);
+                z = centroFila(g.fila);
             }
             break;
         case IZQUIERDA:
             if (puedeIr(x, z, IZQUIERDA)) {
                 comer(g);
-                z = centro(g.fila);
+                z = centroFila(g.fila);
                 if (x < 0) {
                     x = 31;
                 } else {
@@ -373,13 +368,13 @@ static void moverNomper()
                 }
             } else if (puedeIr(x + s, z, IZQUIERDA)) {
                 comer(g);
-                x = x < 0 ? 31 : centro(g.columna);
+                x = x < 0 ? 31 : centroColumna(g.columna);
             }
             break;
         case DERECHA:
             if (puedeIr(x, z, DERECHA)) {
                 comer(g);
-                z = centro(g.fila);
+                z = centroFila(g.fila);
                 if (x >= 31) {
                     x = -0.2;
                 } else {
@@ -388,7 +383,7 @@ static void moverNomper()
                 }
             } else if (puedeIr(x - s, z, DERECHA)) {
                 comer(g);
-                x = centro(g.columna);
+                x = centroColumna(g.columna);
             }
             break;
     }
@@ -610,7 +605,7 @@ void drawScene()
     drawNomper(nom_ang, nom_pos[0], nom_pos[1], nom_pos[2], nom_dir);
     for (int i = 1; i <= vidas - 1; ++i) {
         glPushMatrix();
-        glTranslatef(centro(i + 1), VIDAS_Y, VIDAS_Z);
+        glTranslatef(centroColumna(i + 1), VIDAS_Y, VIDAS_Z);
         glScalef(VIDAS_ESCALA, VIDAS_ESCALA, VIDAS_ESCALA);
         drawNomper(BOCA_VIDAS, 0, 0, 0, IZQUIERDA);
         glPopMatrix();

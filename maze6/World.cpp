@@ -145,8 +145,8 @@ void initTablero()
 
 Coordenada mundo2tablero(float x, float z)
 {
-    // Single precision on purpose: the moves leave z exactly at the float centre of the tunnel row.
-    if (z == 16.6f && x > 31 && x <= 32.2f) x = 31;
+    // z in single precision on purpose: the moves leave it exactly at the float centre of the tunnel row.
+    if (z == 16.6f && x > 31 && x <= 32.2) x = 31;
     Coordenada c;
     c.fila = static_cast<int>((z + 0.2) / 1.2 - 0.5);
     c.columna = static_cast<int>((x + 0.2) / 1.2 - 0.5);

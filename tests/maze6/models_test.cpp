@@ -1,5 +1,4 @@
-// The models and the maze list: display lists, balanced matrix stacks, colours seen from above
-// and from the front, the one-sided house door, and the ghost-to-model mapping.
+// Models and the maze list: display lists, stack balance, colours, the one-sided door, ghost models.
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
@@ -77,6 +76,25 @@ TEST_F(Modelos, ListsExistAndEveryModelLeavesTheStackAsItWas)
     GLfloat blanco[4];
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, blanco);
     EXPECT_FLOAT_EQ(blanco[0] + blanco[1] + blanco[2], 3);  // the pellets leave the material white
+}
+
+TEST_F(Modelos, PelletsSetTheMaterialButNotTheColourBeforeTheirFirstSphere)
+{
+    // The overlay is drawn with what the pellets leave: on a board without pellets or pills that is
+    // the maze's colour and a white material.
+    for (auto& fila : tablero)
+        for (Casilla& k : fila) k.contenido = VACIO;
+    const GLfloat azul[4] = {0, 0, 0.8f, 1};
+    glColor4fv(azul);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, azul);
+    drawPelotas();
+    GLfloat color[4], material[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
+    glGetMaterialfv(GL_BACK, GL_AMBIENT, material);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(color[i], azul[i]);
+        EXPECT_FLOAT_EQ(material[i], 1);
+    }
 }
 
 TEST_F(Modelos, EyesOnlyGhostDrawsNoBody)

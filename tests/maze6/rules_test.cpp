@@ -1,5 +1,4 @@
-// Eating, scoring, the power period and its countdown, collisions, deaths, cleared boards, the
-// overlay text and the Nomper's move, run with a fake clock.
+// Rules on a fake clock: eating, power period, collisions, deaths, cleared boards, overlay, moves.
 #include <GL/freeglut.h>
 
 #include <cmath>

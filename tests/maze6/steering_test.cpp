@@ -1,5 +1,4 @@
-// Ghost steering: the greedy and detour tables, the disturbance thresholds, the way home, leaving
-// the house, the diagonal jump, and a long soak of random play that must stay out of the walls.
+// Ghost steering and moves: tables, disturbance, way home, the house, diagonal jump, a long soak.
 #include <GL/freeglut.h>
 
 #include <cstdlib>

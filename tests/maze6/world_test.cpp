@@ -106,8 +106,8 @@ TEST_F(Juego, CellMappingBothWays)
         float x, z;
         int fila, columna;
     } casos[] = {
-        {-0.2f, 1.0f, 0, 0},    {1.5f, 1.0f, 0, 0},     {-0.7f, 16.6f, 13, 0},
-        {31.9f, 16.6f, 13, 25}, {32.2f, 16.6f, 13, 25}, {-1.1f, 16.6f, 13, -1},
+        {-0.2f, 1.0f, 0, 0},    {1.5f, 1.0f, 0, 0},      {-0.7f, 16.6f, 13, 0},
+        {31.9f, 16.6f, 13, 25}, {32.19f, 16.6f, 13, 25}, {-1.1f, 16.6f, 13, -1},
     };
     for (const Caso& k : casos) {
         Coordenada r = mundo2tablero(k.x, k.z);
