@@ -1,0 +1,177 @@
+// maze5's scene: a frame in every look leaves GL clean, the board and characters show where they should,
+// and the shared animation counter advances as the models read it.
+#include <GL/freeglut.h>
+
+#include "gl_test_support.h"
+#include "maze5_fixture.h"
+
+using namespace maze5test;
+using e2e::countPixels;
+using e2e::Image;
+using e2e::Rgb;
+
+namespace {
+
+Image dibujarCuadro()
+{
+    redimensionar(gltest::kWidth, gltest::kHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ubicarCamara();
+    dibujarJuego();
+    glFinish();
+    return gltest::readBackBuffer();
+}
+
+bool azulPared(Rgb c)
+{
+    return c.b > 150 && c.r < 60 && c.g < 60;
+}
+
+bool amarillo(Rgb c)
+{
+    return c.r > 180 && c.g > 180 && c.b < 80;
+}
+
+GLint profundidad(GLenum cual)
+{
+    GLint n = 0;
+    glGetIntegerv(cual, &n);
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Maze5Test, EveryLookDrawsWithoutGlErrorsAndRestoresTheMatrixStacks)
+{
+    CarpetaTemporal carpeta;  // no texture: the textured look draws without an image
+    const struct {
+        const char* caso;
+        void (*preparar)();
+    } casos[] = {
+        {"start", [] {}},
+        {"full cubes smooth",
+         [] {
+             sombreadoSuave = true;
+             soloBordes = false;
+         }},
+        {"floor textured",
+         [] {
+             conTextura = true;
+             soloBordes = false;
+             soloPiso = true;
+         }},
+        {"wireframe, power mode",
+         [] {
+             modoAlambre = true;
+             modoPoder = true;
+         }},
+        {"orthographic, paused, diffuse light",
+         [] {
+             proyeccionOrtografica = true;
+             enPausa = true;
+             elegirLuz(0);
+         }},
+        {"ambient light, dying",
+         [] {
+             elegirLuz(1);
+             muriendo = true;
+         }},
+        {"board cleared, won",
+         [] {
+             for (auto& c : grilla)
+                 for (int& v : c) v = v == PARED ? PARED : VACIO;
+             ganador = true;
+         }},
+        {"lost, no width",
+         [] {
+             vidasRestantes = 0;
+             redimensionar(0, 0);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        estadoInicial();
+        c.preparar();
+        const GLint modelo = profundidad(GL_MODELVIEW_STACK_DEPTH);
+        const GLint proyeccion = profundidad(GL_PROJECTION_STACK_DEPTH);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ubicarCamara();
+        dibujarJuego();
+        std::string error;
+        EXPECT_EQ(0, gltest::drainGlErrors(&error)) << error;
+        EXPECT_EQ(modelo, profundidad(GL_MODELVIEW_STACK_DEPTH));
+        EXPECT_EQ(proyeccion, profundidad(GL_PROJECTION_STACK_DEPTH));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        elegirLuz(2);
+    }
+}
+
+// The tilted board fills the middle of the window in blue wall outlines, pellets between them, the
+// Nomper yellow below the centre and the score in cyan above the board.
+TEST_F(Maze5Test, FirstFrameShowsTheBoardTheNomperAndTheScore)
+{
+    ASSERT_EQ(0, chdir(MAZE_DIR));
+    listaTableros = buscarTableros();
+    cargarNivel(listaTableros[0]);
+    const Image img = dibujarCuadro();
+    const bool bien = countPixels(img, {100, 100, 600, 400}, azulPared) > 20000 &&
+                      countPixels(img, {340, 360, 120, 80}, amarillo) > 40 &&
+                      countPixels(img, {300, 80, 200, 80}, e2e::colour::cyan) > 100 &&
+                      countPixels(img, {0, 0, 800, 60}, azulPared) == 0;
+    EXPECT_TRUE(bien) << gltest::keep(img, "maze5_first_frame");
+}
+
+// A wall cell walled in on all four sides draws nothing in the look borders only, so a board of walls
+// shows only its outer sides; as full cubes it is a solid blue slab.
+TEST_F(Maze5Test, BordersOnlyHidesInnerWallsThatFullCubesShow)
+{
+    ponerGrilla({});
+    vidasRestantes = 0;
+    apartarFantasmas();
+    const e2e::Rect centro = {250, 200, 300, 150};
+    Image img = dibujarCuadro();
+    EXPECT_EQ(0, countPixels(img, centro, azulPared)) << gltest::keep(img, "maze5_borders_only");
+    EXPECT_GT(countPixels(img, azulPared), 2000) << gltest::keep(img, "maze5_borders_only");
+    soloBordes = false;
+    img = dibujarCuadro();
+    EXPECT_GT(countPixels(img, centro, azulPared), 300 * 150 * 9 / 10)
+        << gltest::keep(img, "maze5_full_cubes");
+    // Floor only: flat squares under the board plane, still blue from above.
+    soloPiso = true;
+    img = dibujarCuadro();
+    EXPECT_GT(countPixels(img, centro, azulPared), 300 * 150 * 9 / 10)
+        << gltest::keep(img, "maze5_floor_only");
+}
+
+// The counter advances once per frame for the Nomper's mouth (not in wireframe), once per ghost in power
+// mode, and once for a blinking message.
+TEST_F(Maze5Test, AnimationCounterAdvancesAsTheModelsReadIt)
+{
+    const struct {
+        const char* caso;
+        void (*preparar)();
+        int porCuadro;
+    } casos[] = {
+        {"playing", [] {}, 1},
+        {"power mode", [] { modoPoder = true; }, 4},
+        {"wireframe", [] { modoAlambre = true; }, 0},
+        {"lost", [] { vidasRestantes = 0; }, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        estadoInicial();
+        c.preparar();
+        parpadeo = 14;
+        dibujarCuadro();
+        EXPECT_EQ((14 + c.porCuadro) % 16, parpadeo);
+    }
+}
+
+TEST(Maze5Texto, NumbersBecomeTheirDigits)
+{
+    EXPECT_EQ("1010", enteroATexto(1010));
+    EXPECT_EQ("7", enteroATexto(7));
+    EXPECT_EQ("", enteroATexto(0));
+    EXPECT_EQ("3", digitoATexto(13));
+}

@@ -1,0 +1,376 @@
+// maze5's tick: the Nomper's step, eating, contact, power mode, and the ghosts' decisions, steps and flights.
+#include <GL/freeglut.h>
+
+#include <cmath>
+
+#include "maze5_fixture.h"
+
+using namespace maze5test;
+
+namespace {
+
+void ticks(int n)
+{
+    for (int k = 0; k < n; k++) avanzarTick();
+}
+
+void ponerNomper(float x, float y, int dir)
+{
+    posNomper[0] = x;
+    posNomper[1] = y;
+    dirNomper[ACTUAL] = dirNomper[ANTERIOR] = dir;
+}
+
+}  // namespace
+
+TEST_F(Maze5Test, FirstStepFromTheStartEatsColumn13Or14OfLine22)
+{
+    const struct {
+        int dir, columna;
+    } casos[] = {{DERECHA, 13}, {ABAJO, 13}, {IZQUIERDA, 14}, {ARRIBA, 14}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dir);
+        estadoInicial();
+        dirNomper[ACTUAL] = dirNomper[ANTERIOR] = c.dir;
+        avanzarTick();
+        EXPECT_EQ(VACIO, grilla[c.columna][22]);
+        EXPECT_EQ(PASTILLA, grilla[27 - c.columna][22]);
+        EXPECT_EQ(10, puntaje);
+    }
+}
+
+// Horizontal steps eat by the position before the step, vertical ones by the moved position.
+TEST_F(Maze5Test, PelletAheadIsEatenOneTickLaterAcrossThanAlong)
+{
+    int tickComido[2] = {0, 0};
+    for (int vertical = 0; vertical < 2; vertical++) {
+        puntaje = 0;
+        ponerGrilla(std::vector<std::string>(FILAS, "P" + std::string(26, ' ') + "P"));
+        apartarFantasmas();
+        grilla[14][20] = VACIO;
+        if (vertical) {
+            grilla[10][21] = PASTILLA;
+            ponerNomper(centroX(10), centroY(20), ABAJO);
+        } else {
+            grilla[11][20] = PASTILLA;
+            ponerNomper(centroX(10), centroY(20), DERECHA);
+        }
+        for (int t = 1; t <= 10 && !tickComido[vertical]; t++) {
+            avanzarTick();
+            if (puntaje == 10) tickComido[vertical] = t;
+        }
+    }
+    EXPECT_EQ(7, tickComido[0]);
+    EXPECT_EQ(6, tickComido[1]);
+}
+
+TEST_F(Maze5Test, FastNomperRetriesAShorterStepAgainstAWall)
+{
+    pasilloHorizontal(20);
+    grilla[20][20] = PARED;  // x from 6 to 7
+    apartarFantasmas();
+    velocidadNomper = 0.375f;
+    ponerNomper(5.3f, centroY(20), DERECHA);
+    avanzarTick();
+    EXPECT_FLOAT_EQ(5.3f + 0.375f + 0.23333333f - 0.375f, posNomper[0]);
+    EXPECT_EQ(DERECHA, dirNomper[ACTUAL]);
+
+    // At a third of a cell per tick or less there is no retry: the Nomper stops where it is.
+    velocidadNomper = 0.3f;
+    ponerNomper(5.4f, centroY(20), DERECHA);
+    avanzarTick();
+    EXPECT_EQ(5.4f, posNomper[0]);
+    EXPECT_EQ(QUIETO, dirNomper[ACTUAL]);
+    EXPECT_EQ(DERECHA, dirNomper[ANTERIOR]);
+}
+
+// A turn against a wall falls back on the previous direction within the same tick (a nested tick, so the
+// ghosts step twice); two presses of the blocked key make the Nomper stop.
+TEST_F(Maze5Test, TurnIntoAWallRunsOnInANestedTickOrStopsAfterTwoPresses)
+{
+    pasilloHorizontal(20);
+    ponerGrilla({});
+    for (int i = 1; i < 27; i++) grilla[i][20] = VACIO;
+    for (int j = 1; j < 29; j++) grilla[2][j] = VACIO;  // a ghost's corridor down column 2
+    apartarFantasmas();
+    posFantasma[0][0] = centroX(2);
+    posFantasma[0][1] = centroY(5);
+    dirFantasma[0][ACTUAL] = dirFantasma[0][ANTERIOR] = ABAJO;
+    ponerNomper(centroX(10), centroY(20), DERECHA);
+
+    teclasEspeciales(GLUT_KEY_UP, 0, 0);
+    EXPECT_EQ(ARRIBA, dirNomper[ACTUAL]);
+    EXPECT_EQ(DERECHA, dirNomper[ANTERIOR]);
+    avanzarTick();
+    EXPECT_FLOAT_EQ(centroX(10) + 0.15f, posNomper[0]);
+    EXPECT_EQ(DERECHA, dirNomper[ACTUAL]);
+    EXPECT_EQ(2, tickIA);
+    EXPECT_FLOAT_EQ(centroY(5) - 0.3f, posFantasma[0][1]);
+
+    teclasEspeciales(GLUT_KEY_UP, 0, 0);
+    teclasEspeciales(GLUT_KEY_UP, 0, 0);
+    const float x = posNomper[0];
+    avanzarTick();
+    EXPECT_EQ(x, posNomper[0]);
+    EXPECT_EQ(QUIETO, dirNomper[ACTUAL]);
+}
+
+TEST_F(Maze5Test, GhostContactCostsOneLifeOrFeedsTheNomperInPowerMode)
+{
+    for (bool poder : {false, true}) {
+        SCOPED_TRACE(poder);
+        estadoInicial();
+        pasilloHorizontal(20);
+        ponerNomper(centroX(10), centroY(20), QUIETO);
+        modoPoder = poder;
+        posFantasma[0][0] = posFantasma[1][0] = centroX(10) + 0.3f;
+        posFantasma[0][1] = posFantasma[1][1] = centroY(20);
+        posFantasma[2][0] = centroX(10) - 0.4f;  // just out of reach
+        posFantasma[2][1] = centroY(20);
+        avanzarTick();
+        EXPECT_EQ(poder ? 3 : 2, vidasRestantes);
+        EXPECT_EQ(!poder, muriendo);
+        EXPECT_EQ(poder ? 20000 : 0, puntaje);
+        EXPECT_EQ(poder, comido[0]);
+        EXPECT_EQ(poder, comido[1]);
+        EXPECT_FALSE(comido[2]);
+    }
+}
+
+// A power pellet halves the ghosts' speed once; another during power mode restarts the count of 200 ticks.
+TEST_F(Maze5Test, PowerPelletsHalveTheGhostSpeedOnceAndRestartTheCount)
+{
+    pasilloHorizontal(20);
+    apartarFantasmas();
+    grilla[11][20] = BOLA;
+    grilla[12][20] = BOLA;
+    ponerNomper(centroX(11), centroY(20), DERECHA);
+    avanzarTick();
+    EXPECT_TRUE(modoPoder);
+    EXPECT_FLOAT_EQ(0.075f, velocidadFantasmas);
+    EXPECT_EQ(1000, puntaje);
+    ticks(6);
+    ASSERT_EQ(2000, puntaje);
+    EXPECT_FLOAT_EQ(0.075f, velocidadFantasmas);
+    EXPECT_EQ(0, tickPoder);
+    dirNomper[ACTUAL] = dirNomper[ANTERIOR] = QUIETO;
+    while (tickPoder < 200) avanzarTick();
+    EXPECT_TRUE(modoPoder);
+    avanzarTick();
+    EXPECT_FALSE(modoPoder);
+    EXPECT_FLOAT_EQ(0.15f, velocidadFantasmas);
+}
+
+TEST_F(Maze5Test, LosingTheLastLifeFreezesTheTick)
+{
+    vidasRestantes = 1;
+    posFantasma[1][0] = posNomper[0];
+    posFantasma[1][1] = posNomper[1];
+    avanzarTick();
+    EXPECT_EQ(0, vidasRestantes);
+    const int ia = tickIA;
+    const float gx = posFantasma[0][0];
+    muriendo = false;  // the loss screen holds even when nobody is dying
+    dirNomper[ACTUAL] = DERECHA;
+    ticks(5);
+    EXPECT_EQ(ia, tickIA);
+    EXPECT_EQ(gx, posFantasma[0][0]);
+    EXPECT_EQ(0.0f, posNomper[0]);
+}
+
+// Through the top edge the eaten cell would be line 30, one past the grid: nothing is eaten there (in
+// particular not the first cell of the next column).
+TEST_F(Maze5Test, WrapThroughTheTopEatsNothingOutsideTheGrid)
+{
+    std::vector<std::string> lineas(FILAS, std::string(COLUMNAS, 'P'));
+    for (auto& l : lineas) l[20] = ' ';
+    ponerGrilla(lineas);
+    grilla[21][0] = PASTILLA;  // where line 30 of column 20 would lie in memory
+    apartarFantasmas();
+    ponerNomper(centroX(20), 14.6f, ARRIBA);
+    avanzarTick();
+    EXPECT_FLOAT_EQ(-14.75f, posNomper[1]);
+    EXPECT_EQ(PASTILLA, grilla[21][0]);
+    EXPECT_EQ(0, puntaje);
+}
+
+// At the highest speeds a step can reach past the tunnel's wrap; it must stay on the board.
+TEST_F(Maze5Test, FastCharactersNeverLeaveTheBoard)
+{
+    for (float v : {0.6f, 0.825f, 0.975f}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> lineas(FILAS, std::string(COLUMNAS, 'P'));
+        lineas[20] = std::string(COLUMNAS, ' ');
+        for (auto& l : lineas) l[5] = ' ';
+        ponerGrilla(lineas);
+        apartarFantasmas();
+        velocidadNomper = velocidadFantasmas = v;
+        posFantasma[0][0] = centroX(5);
+        posFantasma[0][1] = centroY(3);
+        dirFantasma[0][ACTUAL] = dirFantasma[0][ANTERIOR] = ARRIBA;
+        posFantasma[1][0] = centroX(20);
+        posFantasma[1][1] = centroY(20);
+        dirFantasma[1][ACTUAL] = dirFantasma[1][ANTERIOR] = IZQUIERDA;
+        for (int dir : {DERECHA, IZQUIERDA}) {
+            ponerNomper(centroX(3), centroY(20), dir);
+            for (int t = 0; t < 300; t++) {
+                avanzarTick();
+                // The wrap itself may leave a centre up to one step past the edge, never farther.
+                ASSERT_LE(std::abs(posNomper[0]), 14.0f + v) << t;
+                for (int g = 0; g < 2; g++) {
+                    ASSERT_LE(std::abs(posFantasma[g][0]), 14.0f + v) << t;
+                    ASSERT_LE(std::abs(posFantasma[g][1]), 15.0f + v) << t;
+                }
+                muriendo = false;
+                vidasRestantes = 3;
+            }
+        }
+    }
+}
+
+TEST_F(Maze5Test, GhostsStartLeftDownRightAndTheDoorRuleSendsGhost2Up)
+{
+    EXPECT_EQ(IZQUIERDA, dirFantasma[0][ACTUAL]);
+    EXPECT_EQ(ABAJO, dirFantasma[1][ACTUAL]);
+    EXPECT_EQ(DERECHA, dirFantasma[2][ACTUAL]);
+    ticks(6);
+    EXPECT_EQ(ABAJO, dirFantasma[1][ACTUAL]);
+    ticks(1);
+    EXPECT_EQ(0.0f, posFantasma[1][0]);
+    EXPECT_EQ(ARRIBA, dirFantasma[1][ACTUAL]);
+    EXPECT_EQ(ABAJO, dirFantasma[1][ANTERIOR]);
+}
+
+TEST_F(Maze5Test, DoorRuleAimsAtTheDoorFromBothSides)
+{
+    const struct {
+        float x;
+        int dir;
+    } casos[] = {{0.5f, IZQUIERDA}, {-0.5f, DERECHA}, {0.49f, ARRIBA}, {-0.49f, ARRIBA}, {3.0f, IZQUIERDA}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.x);
+        posFantasma[0][0] = c.x;
+        dirFantasma[0][ACTUAL] = ABAJO;
+        tickIA = 6;
+        decidirFantasmas();
+        EXPECT_EQ(c.dir, dirFantasma[0][ACTUAL]);
+        EXPECT_EQ(ABAJO, dirFantasma[0][ANTERIOR]);
+        EXPECT_EQ(7, tickIA);
+    }
+}
+
+TEST_F(Maze5Test, ChaseAndFleeDecisionsFollowTheNearerAndFartherAxis)
+{
+    const struct {
+        float gx, gy, px, py;
+        bool huir;
+        int dir;
+    } casos[] = {
+        {-10, 10, -5, 9, false, DERECHA},  {10, 10, 5, 9, false, IZQUIERDA},   // farther across
+        {-10, 10, -8, 8, false, ABAJO},    {-10, 10, -10, 10, false, ARRIBA},  // tie: vertical; on it: up
+        {-10, 10, -5, 9, true, ARRIBA},    {-10, 10, -5, 10, true, ABAJO},     // level: down
+        {-10, 10, -9, 5, true, IZQUIERDA}, {-10, -5, -11, 5, true, DERECHA},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << c.gx << "," << c.gy << " " << c.px << "," << c.py << " " << c.huir);
+        posFantasma[0][0] = c.gx;
+        posFantasma[0][1] = c.gy;
+        posNomper[0] = c.px;
+        posNomper[1] = c.py;
+        modoPoder = c.huir;
+        dirFantasma[0][ACTUAL] = DERECHA;
+        tickIA = 15;
+        decidirFantasmas();
+        EXPECT_EQ(c.dir, dirFantasma[0][ACTUAL]);
+        EXPECT_EQ(DERECHA, dirFantasma[0][ANTERIOR]);
+    }
+    // Inside the house nobody decides, and the other ghosts wait for their own turn.
+    posFantasma[1][0] = -10;
+    posFantasma[1][1] = 10;
+    dirFantasma[0][ACTUAL] = dirFantasma[1][ACTUAL] = DERECHA;
+    posFantasma[0][0] = 0;
+    posFantasma[0][1] = 1.5f;
+    tickIA = 15;
+    decidirFantasmas();
+    EXPECT_EQ(DERECHA, dirFantasma[0][ACTUAL]);
+    EXPECT_EQ(DERECHA, dirFantasma[1][ACTUAL]);
+    tickIA = 45;
+    decidirFantasmas();
+    EXPECT_EQ(1, tickIA);
+}
+
+TEST_F(Maze5Test, BlockedGhostTurnsAQuarterOrGoesBack)
+{
+    ponerGrilla({});
+    grilla[5][5] = VACIO;  // a cell walled in on all four sides
+    velocidadFantasmas = 0.3f;
+    const struct {
+        int dir, anterior, dirDespues;
+    } casos[] = {{ARRIBA, ARRIBA, DERECHA},
+                 {ABAJO, ABAJO, IZQUIERDA},
+                 {DERECHA, DERECHA, ARRIBA},
+                 {IZQUIERDA, IZQUIERDA, ABAJO},
+                 {ARRIBA, IZQUIERDA, IZQUIERDA}};
+    for (const auto& c : casos) {
+        float x = centroX(5), y = centroY(5);
+        int dir = c.dir, anterior = c.anterior;
+        desplazarFantasma(x, y, dir, anterior);
+        EXPECT_EQ(c.dirDespues, dir);
+        EXPECT_EQ(c.anterior, anterior);
+        EXPECT_EQ(centroX(5), x);
+        EXPECT_EQ(centroY(5), y);
+    }
+    pasilloHorizontal(20);
+    velocidadFantasmas = 0.15f;
+    float x = centroX(5), y = centroY(20);
+    int dir = IZQUIERDA, anterior = ABAJO;
+    desplazarFantasma(x, y, dir, anterior);
+    EXPECT_FLOAT_EQ(centroX(5) - 0.15f, x);
+}
+
+// Caught at (10, -7.5): ten single-precision steps of 0.15 stay below 1.5, so 11 frames of rise, then
+// 66 of glide to 0.1 beside the start, then 11 of descent.
+TEST_F(Maze5Test, ReturnFlightRisesGlidesAndDescends)
+{
+    float x = 10.0f, y = -7.5f;
+    muriendo = true;
+    int fase[3] = {0, 0, 0};
+    Figura f;
+    for (int k = 0; k < 200 && muriendo; k++) {
+        fase[alturaRegreso[0] == 1.5f ? 1 : alturaRegreso[1] == 0.0f ? 0 : 2]++;
+        ASSERT_TRUE(pasoRegreso(0.0f, -7.5f, x, y, "NP", f));
+    }
+    EXPECT_EQ(11, fase[0]);
+    EXPECT_EQ(66, fase[1]);
+    EXPECT_EQ(11, fase[2]);
+    EXPECT_NEAR(0.1f, x, 1e-4);
+    EXPECT_EQ(0.0f, f.h);
+    EXPECT_FALSE(pasoRegreso(0, 0, x, y, "F4", f));
+}
+
+// An eaten ghost flies at the ghost speed of each frame and is home (in the house, flags clear) at the end.
+TEST_F(Maze5Test, EatenGhostFliesAtTheGhostSpeedOfEachFrame)
+{
+    posFantasma[2][0] = 10.0f;
+    posFantasma[2][1] = 10.0f;
+    comido[2] = true;
+    velocidadFantasmas = 0.075f;  // power mode
+    Figura f;
+    pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+    EXPECT_FLOAT_EQ(0.075f, alturaRegreso[6]);
+    velocidadFantasmas = 0.15f;  // power mode over
+    pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+    EXPECT_FLOAT_EQ(0.225f, alturaRegreso[6]);
+    int frames = 0;
+    while (alturaRegreso[6] < 1.5f) {
+        EXPECT_FALSE(regresando[2]);
+        pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+    }
+    EXPECT_TRUE(regresando[2]);
+    while (comido[2] && ++frames < 1000)
+        pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+    EXPECT_FALSE(regresando[2]);
+    EXPECT_LT(distancia(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1]), 0.15f);
+    EXPECT_EQ(0.0f, f.h);
+}
