@@ -20,6 +20,8 @@ static const int MALLA_CUERPO = 12;  // evaluation grid of the body patches
 static const int MALLA_BASE = 4;     // and of the skirt patches
 static const int DIENTES = 20;
 static const double ESCALA = 0.1;
+static const GLfloat ESP_N[4] = {0.3f, 0.3f, 0.3f, 1};  // specular of the opaque and see-through materials
+static const GLfloat ESP_T[4] = {0.3f, 0.3f, 0.3f, 0.3f};
 
 // Per frame
 
@@ -237,9 +239,6 @@ static void listaMaterial(GLuint lista, const GLfloat amb[4], const GLfloat dif[
     glMaterialf(GL_FRONT, GL_SHININESS, brillo);
     glEndList();
 }
-
-static const GLfloat ESP_N[4] = {0.3f, 0.3f, 0.3f, 1};
-static const GLfloat ESP_T[4] = {0.3f, 0.3f, 0.3f, 0.3f};
 
 static void materialOjo()
 {

@@ -28,6 +28,13 @@ bool tablero(const Image& img)
            countPixels(img, CENTRO, colour::yellow) > 100;
 }
 
+// The wireframe view: the textured wood is gone, red wire walls remain.
+bool alambre(const Image& img)
+{
+    return countPixels(img, TODO, [](Rgb c) { return c.r > c.b + 15 && c.r > 40; }) < 600 * 400 / 20 &&
+           countPixels(img, TODO, colour::red) > 500;
+}
+
 }  // namespace
 
 TEST(Maze3EndToEnd, OpensItsWindowPrintsTheHelpAndShowsTheBoard)
@@ -64,12 +71,8 @@ TEST(Maze3EndToEnd, ArrowsMoveTheNomperViewKeysAndMouseActAndEscQuits)
     const Image despues = game.screenshotUntil(movido, 5.0);
     EXPECT_TRUE(keepIfFailed(movido(despues), despues, "maze3_after_up"));
 
-    // V to the wireframe view: the textured wood is gone, red wire walls remain.
+    // V to the wireframe view.
     game.key('v');
-    const auto alambre = [](const Image& img) {
-        return countPixels(img, TODO, [](Rgb c) { return c.r > c.b + 15 && c.r > 40; }) < 600 * 400 / 20 &&
-               countPixels(img, TODO, colour::red) > 500;
-    };
     const Image wire = game.screenshotUntil(alambre, 5.0);
     EXPECT_TRUE(keepIfFailed(alambre(wire), wire, "maze3_wireframe"));
 
@@ -94,5 +97,25 @@ TEST(Maze3EndToEnd, ArrowsMoveTheNomperViewKeysAndMouseActAndEscQuits)
     EXPECT_GT(countDifferent(antes, girado, TODO), 600 * 400 / 10);
     EXPECT_TRUE(keepIfFailed(countPixels(girado, CENTRO, colour::yellow) > 100, girado, "maze3_turned"));
 
+    EXPECT_EQ(0, game.escape());
+}
+
+TEST(Maze3EndToEnd, TheMenuTurnsTheBoardToWireframe)
+{
+    Game game(MAZE_BIN, MAZE_DIR);
+    ASSERT_TRUE(game.waitWindow(TITULO));
+    game.screenshotUntil(tablero);
+    // The menu opens with its top-left corner at the pointer, entries about 26 pixels apart; pointing at
+    // "Ajustar Visualizacion" opens its submenu at the right edge, 230 pixels on, where "Alambrado" comes
+    // first.
+    game.click(3, 100, 100);
+    Game::sleepSeconds(0.3);
+    game.mouseMove(150, 113);
+    Game::sleepSeconds(0.3);
+    game.mouseMove(300, 113);
+    Game::sleepSeconds(0.3);
+    game.click(1, 400, 113);
+    const Image img = game.screenshotUntil(alambre, 5.0);
+    EXPECT_TRUE(keepIfFailed(alambre(img), img, "maze3_menu_wireframe"));
     EXPECT_EQ(0, game.escape());
 }
