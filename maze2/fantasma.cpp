@@ -9,7 +9,6 @@ float fantasmaColor[4][3] = {{1, 0, 0}, {0.7f, 0.2f, 0.2f}, {0, 0.5f, 0.5f}, {0,
 
 namespace {
 
-const int ESTADO_PODER = 5;  // game state in which the ghosts are frightened
 const XYZ ORIGEN = {0, 0, 0};
 const double RADIO_CABEZA = 0.5;
 const int DIVISIONES_CABEZA = 16;
@@ -21,6 +20,25 @@ const XYZ CENTRO_OJO = {0.6f, 0, 0};
 const double RADIO_OJO = 0.15;
 const int DIVISIONES_OJO = 8;
 const double ANGULO_OJO[2] = {2 * (6.2832 / 32), 30 * (6.2832 / 32)};  // radians about the vertical axis
+
+// Undoes what a drawing mode set up for the head and skirt or for the eyes.
+void restaurar(int tipoDibujo)
+{
+    switch (tipoDibujo) {
+        case WIREFRAME:
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            glShadeModel(GL_SMOOTH);
+            break;
+        case FACETADO:
+            glShadeModel(GL_SMOOTH);
+            break;
+        case TEXTURA:
+            glDisable(GL_TEXTURE_2D);
+            break;
+        default:
+            break;
+    }
+}
 
 }  // namespace
 
@@ -101,20 +119,7 @@ void Fantasma::dibujar(int estadoJuego)
     }
     glEnd();
 
-    switch (tipoDibujo) {
-        case WIREFRAME:
-            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            glShadeModel(GL_SMOOTH);
-            break;
-        case FACETADO:
-            glShadeModel(GL_SMOOTH);
-            break;
-        case TEXTURA:
-            glDisable(GL_TEXTURE_2D);
-            break;
-        default:
-            break;
-    }
+    restaurar(tipoDibujo);
     dibujarOjos();
 }
 
@@ -148,18 +153,5 @@ void Fantasma::dibujarOjos()
         dibujarEsfera(CENTRO_OJO, RADIO_OJO, DIVISIONES_OJO, 0, 4.7124, -1.5708, 1.5708);
         glPopMatrix();
     }
-    switch (tipoDibujo) {
-        case WIREFRAME:
-            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            glShadeModel(GL_SMOOTH);
-            break;
-        case FACETADO:
-            glShadeModel(GL_SMOOTH);
-            break;
-        case TEXTURA:
-            glDisable(GL_TEXTURE_2D);
-            break;
-        default:
-            break;
-    }
+    restaurar(tipoDibujo);
 }

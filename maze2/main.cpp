@@ -393,7 +393,9 @@ void actualizarListas()
 
 void dibujarTextos()
 {
-    // Unlit, so the strokes stay black: lit with the normal the last model left, Mesa shows them white.
+    // Unlit, so the strokes come out black: the text's scale (size / 15 across, 1 in depth) stretches the
+    // normal the last model left many times over, and lit, the material's specular part then turns black
+    // strokes grey or white.
     const GLboolean luz = glIsEnabled(GL_LIGHTING);
     glDisable(GL_LIGHTING);
     glColor3f(0, 0, 0);

@@ -8,14 +8,6 @@
 #include "tablero.h"
 #include "util.h"
 
-// Game states.
-const int ESTADO_INICIO = 0;
-const int ESTADO_JUGANDO = 1;
-const int ESTADO_PERDIDO = 2;
-const int ESTADO_GANADO = 3;
-const int ESTADO_PAUSADO = 4;
-const int ESTADO_PODER = 5;
-
 const int NUM_FANTASMAS = 4;
 
 // Game state.

@@ -85,7 +85,7 @@ void Nomper::dibujar()
         case TEXTURA:
             glColor4f(1, 1, 1, 1);
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture < 0 ? 0 : texture));
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
             glPushMatrix();
             glColor3f(0.5f, 0.5f, 0.2f);
             bola();

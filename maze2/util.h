@@ -8,6 +8,14 @@ const int RIGHT = 2;  // x + 1
 const int UP = 3;     // y + 1
 const int QUIET = 4;  // no move
 
+// Game states; in ESTADO_PODER the ghosts are frightened.
+const int ESTADO_INICIO = 0;
+const int ESTADO_JUGANDO = 1;
+const int ESTADO_PERDIDO = 2;
+const int ESTADO_GANADO = 3;
+const int ESTADO_PAUSADO = 4;
+const int ESTADO_PODER = 5;
+
 // Drawing modes.
 const int WIREFRAME = 1;
 const int FACETADO = 2;

@@ -173,6 +173,28 @@ TEST_F(Dibujo, ALineFeedMovesTheNextLineDown)
     EXPECT_EQ(e2e::countDifferent(ab, a, {0, 0, gltest::kWidth / 2 - 2 * PX_POR_UNIDAD, gltest::kHeight}), 0);
 }
 
+TEST_F(Dibujo, StateTextsAreBlackWhateverNormalTheModelsLeft)
+{
+    // The strokes carry no normal of their own; lit, the one facing up would turn them white.
+    reshape(gltest::kWidth, gltest::kHeight);
+    estadoJuego = ESTADO_JUGANDO;
+    const float normales[][3] = {{0, 1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const auto& n : normales) {
+        SCOPED_TRACE(testing::Message() << n[0] << " " << n[1] << " " << n[2]);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        initTransformation();
+        glScalef(escala, escala, escala);
+        glNormal3fv(n);
+        dibujarTextos();
+        const e2e::Image img = gltest::readBackBuffer();
+        const int negros = e2e::countPixels(img, e2e::colour::black);
+        EXPECT_GT(negros, 1000);
+        EXPECT_LT(e2e::countPixels(img, [](e2e::Rgb c) { return !e2e::colour::white(c); }), negros * 3);
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    }
+}
+
 TEST_F(Dibujo, AFrameInEachModeAndState)
 {
     reshape(gltest::kWidth, gltest::kHeight);
