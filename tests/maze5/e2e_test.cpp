@@ -98,3 +98,54 @@ TEST(Maze5EndToEnd, PauseStopsThePictureAndTexturedWallsShowWhilePaused)
     EXPECT_TRUE(keepIfFailed(!pausa(sigue), sigue, "maze5_e2e_resumed"));
     EXPECT_EQ(0, game.escape());
 }
+
+namespace {
+
+// The menu opens with its top-left corner at the pointer; entries are stacked about 25 pixels apart.
+const int MENU_X = 100, MENU_Y = 100, ALTO_ENTRADA = 25;
+
+int centroEntrada(int arriba, int i)
+{
+    return arriba + 14 + ALTO_ENTRADA * i;
+}
+
+void abrirMenu(Game& game)
+{
+    game.click(3, MENU_X, MENU_Y);
+    Game::sleepSeconds(0.3);
+}
+
+}  // namespace
+
+// "Pausa" pauses; "Cambiar Tablero" loads the chosen board (and clears the pause); "Salir" ends with 0.
+TEST(Maze5EndToEnd, MenuPausesChangesTheBoardAndQuits)
+{
+    Game game(MAZE_BIN, MAZE_DIR);
+    ASSERT_TRUE(game.waitWindow(TITULO));
+    game.screenshotUntil([](const Image& img) { return countPixels(img, TABLERO, azulPared) > 20000; });
+    abrirMenu(game);
+    game.click(1, MENU_X + 40, centroEntrada(MENU_Y, 0));
+    game.key(XK_Home);  // a redisplay while paused draws the pause mark
+    const auto pausa = [](const Image& img) {
+        return countPixels(img, {450, 60, 250, 120}, naranjaPausa) > 80;
+    };
+    const Image enPausa = game.screenshotUntil(pausa, 5.0);
+    EXPECT_TRUE(keepIfFailed(pausa(enPausa), enPausa, "maze5_e2e_menu_paused"));
+
+    // Third board of "Cambiar Tablero" (the ninth entry; its submenu opens beside it).
+    abrirMenu(game);
+    game.mouseMove(MENU_X + 40, centroEntrada(MENU_Y, 8));
+    Game::sleepSeconds(0.4);
+    const Image conSubmenu = game.screenshot();
+    game.click(1, MENU_X + 230, centroEntrada(MENU_Y + ALTO_ENTRADA * 8, 2));
+    const auto otroTablero = [&](const Image& img) {
+        return !pausa(img) && countDifferent(enPausa, img, {100, 200, 600, 300}) > 5000;
+    };
+    const Image tablero3 = game.screenshotUntil(otroTablero, 5.0);
+    EXPECT_TRUE(keepIfFailed(otroTablero(tablero3), tablero3, "maze5_e2e_menu_board3") ||
+                keepIfFailed(false, conSubmenu, "maze5_e2e_menu_open"));
+
+    abrirMenu(game);
+    game.click(1, MENU_X + 40, centroEntrada(MENU_Y, 10));
+    EXPECT_EQ(0, game.waitExit());
+}
