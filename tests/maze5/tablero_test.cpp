@@ -117,6 +117,8 @@ TEST_F(Maze5Test, BoardAndTextureSearchFindsPrefixedFilesInByteOrder)
          {"tab2.txt", "tab10.txt", "tab1.txt", "Tab1.txt", "mytab.txt", "tab1.dat", "texto.txt"}) {
         carpeta.escribir(n, "\n");
     }
+    // A name of 250 characters or more does not fit an entry of the list: such a file is passed over.
+    carpeta.escribir("tab" + std::string(243, 'x') + ".txt", "\n");
     ASSERT_EQ(0, mkdir((carpeta.ruta() + "/tab.txt").c_str(), 0755));
     const char* texturas[] = {"texZ.bmp",  "texa.bmp", "tex9.bmp", "texB.bmp", "tex10.bmp", "tex2.bmp",
                               "texAa.bmp", "tex_.bmp", "tex.bmp",  "texm.bmp", "texM.bmp",  "tex0.bmp"};
