@@ -1,5 +1,9 @@
 // Ghost steering: footprints, the chasing, fleeing and homing rules, the least-visited fallback, steps,
 // contact.
+#include <GL/freeglut.h>
+
+#include <cmath>
+
 #include "maze3_fixture.h"
 
 using maze3test::Maze3Test;
@@ -211,4 +215,38 @@ TEST_F(Maze3Test, VisitCountsAndOpenWays)
     EXPECT_FALSE(puedo_mover(5, 5, DIR_IZQUIERDA));
     EXPECT_FALSE(puedo_mover(5, 5, DIR_NINGUNA));
     EXPECT_FALSE(puedo_mover(5, 5, 0));
+}
+
+TEST_F(Maze3Test, ALongGameKeepsEveryPieceOnOpenCells)
+{
+    // Ticks with a frame every few of them (as after input, ticks outnumber frames) and an arrow every few
+    // ticks from a fixed sequence, through powers, eaten ghosts and deaths.
+    reshape(8, 8);  // a small viewport keeps the frames cheap
+    unsigned semilla = 12345;
+    const int flechas[4] = {GLUT_KEY_LEFT, GLUT_KEY_UP, GLUT_KEY_RIGHT, GLUT_KEY_DOWN};
+    int muertes = 0, comidos = 0;  // deaths, and ticks that ended with a ghost eaten
+    for (int t = 0; t < 2400; t++) {
+        if (t % 7 == 0) {
+            semilla = semilla * 1103515245u + 12345u;
+            special(flechas[(semilla >> 16) % 4], 0, 0);
+        }
+        const int vidas_antes = vidas;
+        timer(1);
+        for (const DatosFantasma& f : fantasmas) comidos += f.estado == FAN_REGRESANDO;
+        if (t % 8 == 0) display();
+        muertes += vidas != vidas_antes;
+        int nompers = 0;
+        for (auto& fila : tablero)
+            for (int c : fila) nompers += c == TAB_NOMPER;
+        ASSERT_EQ(1, nompers) << t;
+        ASSERT_NE(TAB_PARED, tablero[x_nomper][z_nomper]) << t;
+        for (const DatosFantasma& f : fantasmas) {
+            ASSERT_NE(TAB_PARED, tablero[f.x][f.z]) << t;
+            ASSERT_LT(std::abs(f.dx), 1.0) << t;
+            ASSERT_LT(std::abs(f.dz), 1.0) << t;
+            ASSERT_TRUE(f.dx == 0 || f.dz == 0) << t;
+        }
+    }
+    EXPECT_GT(muertes, 0);
+    EXPECT_GT(comidos, 0);
 }
