@@ -173,6 +173,43 @@ TEST_F(Dibujo, ALineFeedMovesTheNextLineDown)
     EXPECT_EQ(e2e::countDifferent(ab, a, {0, 0, gltest::kWidth / 2 - 2 * PX_POR_UNIDAD, gltest::kHeight}), 0);
 }
 
+TEST_F(Dibujo, CharactersStandOnTheirCells)
+{
+    reshape(gltest::kWidth, gltest::kHeight);
+    setWireframe(INTERPOLADO);
+    setSombreado(1);  // unlit: the models show their own colours
+    ponerTablero({});
+    m2::ponerNomper(4, 12, RIGHT);
+    m2::ponerFantasma(1, 12, 4, QUIET);
+    display();
+    const e2e::Image img = gltest::readBackBuffer();
+
+    // Window pixel of the point (x, h, z) of the scaled scene, as the frame's camera shows it.
+    initTransformation();
+    glScalef(escala, escala, escala);
+    double mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    const auto cuenta = [&](double x, double h, double z, e2e::ColourClass clase) {
+        double wx, wy, wz;
+        gluProject(x, h, z, mv, pr, vp, &wx, &wy, &wz);
+        const int px = int(wx), py = gltest::kHeight - 1 - int(wy);
+        return e2e::countPixels(img, {px - 6, py - 6, 12, 12}, clase);
+    };
+    // Cell (x, y) is centred at (x - 8, 0, 9 - y); the ball rests with its centre at height 0, the
+    // ghost's skirt hangs below its head at height 0.5.
+    const auto bola = e2e::colour::near({128, 128, 51}, 12);
+    const auto fantasma = e2e::colour::near({179, 51, 51}, 12);
+    EXPECT_GT(cuenta(4 - 8, 0, 9 - 12, bola), 60);
+    EXPECT_EQ(cuenta(5 - 8, 0, 9 - 12, bola), 0);
+    EXPECT_EQ(cuenta(3 - 8, 0, 9 - 12, bola), 0);
+    EXPECT_GT(cuenta(12 - 8, 0.2, 9 - 4, fantasma), 60);
+    EXPECT_EQ(cuenta(13 - 8, 0.2, 9 - 4, fantasma), 0);
+    EXPECT_EQ(cuenta(11 - 8, 0.2, 9 - 4, fantasma), 0);
+}
+
 TEST_F(Dibujo, StateTextsAreBlackWhateverNormalTheModelsLeft)
 {
     // The strokes carry no normal of their own; lit, the one facing up would turn them white.

@@ -198,6 +198,37 @@ TEST_F(Reglas, CharactersThatSwapCellsPassThroughEachOther)
     EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
 }
 
+int timersArmados = 0;
+void contarTimer(unsigned ms, void (*fn)(int), int valor)
+{
+    EXPECT_EQ(ms, 60u);
+    EXPECT_EQ(fn, timer);
+    EXPECT_EQ(valor, 1);
+    ++timersArmados;
+}
+
+TEST_F(Reglas, EveryFrameWhilePlayingArmsOneTimerThatAPauseStops)
+{
+    ponerTablero({"#####", "# . #", "#####"});
+    encerrarFantasmas();
+    ponerNomper(1, 1, LEFT);
+    armarTimer = contarTimer;
+    timersArmados = 0;
+    display();
+    EXPECT_EQ(timersArmados, 0);
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    display();
+    display();
+    EXPECT_EQ(timersArmados, 2);
+    // A timer that fires while playing keeps the game going; one that fires paused halts it.
+    timer(1);
+    EXPECT_TRUE(animating);
+    estadoJuego = ESTADO_PAUSADO;
+    timer(1);
+    EXPECT_FALSE(animating);
+}
+
 TEST_F(Reglas, StartAndPauseKeys)
 {
     struct Caso {
