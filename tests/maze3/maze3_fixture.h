@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "fantasma.h"
 #include "luces.h"
 #include "main.h"
@@ -26,13 +28,61 @@ inline void iniciarUnaVez()
     init();
 }
 
+// The settings of the lights as the program starts, restored before every test.
+struct Luces {
+    bool on[NUM_LUCES];
+    float ambient[NUM_LUCES][4], diffuse[NUM_LUCES][4], specular[NUM_LUCES][4], position[NUM_LUCES][4];
+    float modelo[4];
+    bool local;
+    int sombra;
+};
+
+inline const Luces& lucesIniciales()
+{
+    static Luces l = [] {
+        Luces c;
+        std::memcpy(c.on, lucesOnOff, sizeof c.on);
+        std::memcpy(c.ambient, light_ambient, sizeof c.ambient);
+        std::memcpy(c.diffuse, light_diffuse, sizeof c.diffuse);
+        std::memcpy(c.specular, light_specular, sizeof c.specular);
+        std::memcpy(c.position, light_position, sizeof c.position);
+        std::memcpy(c.modelo, lmodel_ambient, sizeof c.modelo);
+        c.local = local;
+        c.sombra = sombra;
+        return c;
+    }();
+    return l;
+}
+
+inline void restaurarLuces()
+{
+    const Luces& c = lucesIniciales();
+    std::memcpy(lucesOnOff, c.on, sizeof c.on);
+    std::memcpy(light_ambient, c.ambient, sizeof c.ambient);
+    std::memcpy(light_diffuse, c.diffuse, sizeof c.diffuse);
+    std::memcpy(light_specular, c.specular, sizeof c.specular);
+    std::memcpy(light_position, c.position, sizeof c.position);
+    std::memcpy(lmodel_ambient, c.modelo, sizeof c.modelo);
+    local = c.local;
+    sombra = c.sombra;
+}
+
 class Maze3Test : public ::testing::Test {
    protected:
     void SetUp() override
     {
         ASSERT_EQ(0, chdir(MAZE_DIR));
         armarTimer = noArmarTimer;
+        lucesIniciales();
         iniciarUnaVez();
+        restaurarLuces();
+        luz = LUZ_AMBIENTE_GLOBAL;
+        parametro = 23;
+        componente = 20;
+        vista = VISTA_TEXTURADO;
+        textura_actual = 3;
+        lejania_y = 30;
+        lejania_z = -20;
         inicializar_tab();
         direccion = DIR_NINGUNA;
         ultima_flecha = 0;
