@@ -365,38 +365,29 @@ const float C2[4] = {0.8f, 0.8f, 0.8f, 1.0f};
 const float C3[4] = {0.0f, 1.0f, 0.8f, 1.0f};
 const float C4[4] = {0.5f, 0.5f, 0.0f, 1.0f};
 
-// One face of the wall cell: normal, four corners (±1 for ±0.5), the smooth colour set before
-// each corner (nullptr: keep the colour in effect) and texture coordinates.
+// One face of the wall cell: four corners (±1 for ±0.5), the smooth colour set before each corner
+// (nullptr: keep the colour in effect) and texture coordinates.
 struct Cara {
-    float normal[3];
     float vertice[4][3];
     const float* color[4];
     float textura[4][2];
 };
 enum { CARA_ARRIBA, CARA_ABAJO, CARA_IZQ, CARA_DER, CARA_SUPERIOR, CARA_INFERIOR };
 const Cara CARAS[6] = {
-    {{0, 0, 1},
-     {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},
-     {C1, C2, C3, C4},
-     {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-    {{0, 0, -1},
-     {{1, -1, -1}, {-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}},
+    {{{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}, {C1, C2, C3, C4}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+    {{{1, -1, -1}, {-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}},
      {C1, nullptr, nullptr, nullptr},
      {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-    {{-1, 0, 0},
-     {{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}},
+    {{{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}},
      {nullptr, C1, C4, nullptr},
      {{1, 0}, {1, 1}, {0, 1}, {0, 0}}},
-    {{1, 0, 0},
-     {{1, -1, 1}, {1, -1, -1}, {1, 1, -1}, {1, 1, 1}},
+    {{{1, -1, 1}, {1, -1, -1}, {1, 1, -1}, {1, 1, 1}},
      {C2, nullptr, nullptr, C3},
      {{0, 1}, {0, 0}, {1, 0}, {1, 1}}},
-    {{0, 1, 0},
-     {{-1, 1, 1}, {1, 1, 1}, {1, 1, -1}, {-1, 1, -1}},
+    {{{-1, 1, 1}, {1, 1, 1}, {1, 1, -1}, {-1, 1, -1}},
      {C4, C3, nullptr, nullptr},
      {{1, 1}, {0, 1}, {0, 0}, {1, 0}}},
-    {{0, -1, 0},
-     {{1, -1, -1}, {1, -1, 1}, {-1, -1, 1}, {-1, -1, -1}},
+    {{{1, -1, -1}, {1, -1, 1}, {-1, -1, 1}, {-1, -1, -1}},
      {nullptr, C2, C1, nullptr},
      {{1, 0}, {1, 1}, {0, 1}, {0, 0}}},
 };
@@ -406,7 +397,6 @@ enum EstiloCubo { ESTILO_SUAVE, ESTILO_TEXTURA, ESTILO_PLANO };
 void dibujarCara(const Cara& cara, EstiloCubo estilo)
 {
     glBegin(GL_QUADS);
-    glNormal3fv(cara.normal);
     for (int k = 0; k < 4; k++) {
         if (estilo == ESTILO_SUAVE && cara.color[k]) glColor4fv(cara.color[k]);
         if (estilo == ESTILO_TEXTURA) glTexCoord2fv(cara.textura[k]);
@@ -478,7 +468,7 @@ void dibujarOjos(float alturaOjos)
     glPopMatrix();
 }
 
-void dibujarFantasma(int g, const float color[4], float x, float y, float h)
+void dibujarFantasma(int g, const float color[4], float x, float y, float h, bool soloOjos)
 {
     glColor4fv(color);
     if (modoPoder) {
@@ -488,7 +478,7 @@ void dibujarFantasma(int g, const float color[4], float x, float y, float h)
     glPushMatrix();
     glTranslatef(x, y, h);
     girarPorDireccion(dirFantasma[g]);
-    if (!comido[g]) {
+    if (!soloOjos) {
         if (modoAlambre) {
             glutWireCone(RADIO, 2 * RADIO, 12, 12);
         } else {
@@ -613,6 +603,17 @@ void redibujarSiPausa()
     if (enPausa) glutPostRedisplay();
 }
 
+// The entries of both colour menus, the light's and the walls'.
+void agregarEntradasColor()
+{
+    glutAddMenuEntry("Rojo +", 0);
+    glutAddMenuEntry("Rojo -", 1);
+    glutAddMenuEntry("Verde +", 2);
+    glutAddMenuEntry("Verde -", 3);
+    glutAddMenuEntry("Azul +", 4);
+    glutAddMenuEntry("Azul -", 5);
+}
+
 }  // namespace
 
 // ---- Start-up, loop and levels ----
@@ -717,31 +718,32 @@ Cuadro flujoNivel()
 {
     static const char* const NOMBRE_FANTASMA[3] = {"F1", "F2", "F3"};
     Cuadro cuadro;
-    for (int g = 0; g < 3; g++) cuadro.fantasmas[g] = {posFantasma[g][0], posFantasma[g][1], 0.0f};
-    cuadro.nomper = {posNomper[0], posNomper[1], 0.0f};
+    for (int g = 0; g < 3; g++) cuadro.fantasmas[g] = {posFantasma[g][0], posFantasma[g][1], 0.0f, comido[g]};
+    cuadro.nomper = {posNomper[0], posNomper[1], 0.0f, false};
     if (nivelCompleto()) {
         cuadro.rama = RAMA_NIVEL_COMPLETO;
         if (tableroActual == cantTableros - 1) ganador = true;
-        if (esperaNivel == ESPERA_NIVEL && !ganador && tableroActual + 1 < cantTableros) {
+        if (esperaNivel == ESPERA_NIVEL && !ganador) {
             tableroActual++;
             cargarNivel(listaTableros[tableroActual]);
         }
         esperaNivel++;
         for (int g = 0; g < 3; g++) {
-            pasoRegreso(INICIO_FANTASMA[g][0], INICIO_FANTASMA[g][1], posFantasma[g][0], posFantasma[g][1],
-                        NOMBRE_FANTASMA[g], cuadro.fantasmas[g]);
+            animarRegreso(INICIO_FANTASMA[g][0], INICIO_FANTASMA[g][1], posFantasma[g][0], posFantasma[g][1],
+                          NOMBRE_FANTASMA[g], cuadro.fantasmas[g]);
         }
-        pasoRegreso(INICIO_NOMPER[0], INICIO_NOMPER[1], posNomper[0], posNomper[1], "NP", cuadro.nomper);
+        animarRegreso(INICIO_NOMPER[0], INICIO_NOMPER[1], posNomper[0], posNomper[1], "NP", cuadro.nomper);
     } else if (vidasRestantes > 0) {
         cuadro.rama = RAMA_JUGANDO;
         for (int g = 0; g < 3; g++) {
             if (comido[g] || regresando[g] || muriendo) {
-                pasoRegreso(INICIO_FANTASMA[g][0], INICIO_FANTASMA[g][1], posFantasma[g][0],
-                            posFantasma[g][1], NOMBRE_FANTASMA[g], cuadro.fantasmas[g]);
+                animarRegreso(INICIO_FANTASMA[g][0], INICIO_FANTASMA[g][1], posFantasma[g][0],
+                              posFantasma[g][1], NOMBRE_FANTASMA[g], cuadro.fantasmas[g]);
             }
         }
         if (muriendo) {
-            pasoRegreso(INICIO_NOMPER[0], INICIO_NOMPER[1], posNomper[0], posNomper[1], "NP", cuadro.nomper);
+            animarRegreso(INICIO_NOMPER[0], INICIO_NOMPER[1], posNomper[0], posNomper[1], "NP",
+                          cuadro.nomper);
         }
     } else {
         cuadro.rama = RAMA_PERDIDO;
@@ -903,15 +905,17 @@ void desplazarFantasma(float& x, float& y, int& dir, int& anterior)
     }
 }
 
-bool pasoRegreso(float casaX, float casaY, float& x, float& y, const char* nombre, Figura& figura)
+bool animarRegreso(float casaX, float casaY, float& x, float& y, const char* nombre, Figura& figura)
 {
     const int k = indicePersonaje(nombre);
     if (k < 0) return false;
     const float s = k == 0 ? velocidadNomper : velocidadFantasmas;
     float& subida = alturaRegreso[2 * k];
     float& bajada = alturaRegreso[2 * k + 1];
+    // Drawn as it is before a landing in this frame clears its flags.
+    const bool ojos = k > 0 && comido[k - 1];
     if (subida == ALTURA_VUELO) {
-        figura = {x, y, ALTURA_VUELO};
+        figura = {x, y, ALTURA_VUELO, ojos};
         const float d = distancia(casaX, casaY, x, y);
         if (d != 0.0f) {
             const float mx = valorAbsoluto(casaX - x) * s / d;
@@ -929,11 +933,11 @@ bool pasoRegreso(float casaX, float casaY, float& x, float& y, const char* nombr
             subida = ALTURA_VUELO;
             if (k > 0) regresando[k - 1] = true;
         }
-        figura = {x, y, subida};
+        figura = {x, y, subida, ojos};
     } else {
         bajada = bajada - s;
         if (bajada < 0.0f) bajada = 0.0f;
-        figura = {x, y, bajada};
+        figura = {x, y, bajada, ojos};
         if (bajada == 0.0f) {
             if (k == 0) {
                 muriendo = false;
@@ -944,26 +948,6 @@ bool pasoRegreso(float casaX, float casaY, float& x, float& y, const char* nombr
         }
     }
     return true;
-}
-
-void animarRegreso(float casaX, float casaY, float& x, float& y, const char* nombre)
-{
-    Figura f;
-    if (!pasoRegreso(casaX, casaY, x, y, nombre, f)) return;
-    switch (indicePersonaje(nombre)) {
-        case 0:
-            dibujarNomper(f.x, f.y, f.h);
-            break;
-        case 1:
-            dibujarFantasmaRojo(f.x, f.y, f.h);
-            break;
-        case 2:
-            dibujarFantasmaVerde(f.x, f.y, f.h);
-            break;
-        default:
-            dibujarFantasmaCeleste(f.x, f.y, f.h);
-            break;
-    }
 }
 
 // ---- Scene ----
@@ -994,9 +978,10 @@ void dibujarJuego()
     glEnable(GL_DEPTH_TEST);
     dibujarTablero();
     const Cuadro cuadro = flujoNivel();
-    dibujarFantasmaRojo(cuadro.fantasmas[0].x, cuadro.fantasmas[0].y, cuadro.fantasmas[0].h);
-    dibujarFantasmaVerde(cuadro.fantasmas[1].x, cuadro.fantasmas[1].y, cuadro.fantasmas[1].h);
-    dibujarFantasmaCeleste(cuadro.fantasmas[2].x, cuadro.fantasmas[2].y, cuadro.fantasmas[2].h);
+    const Figura* f = cuadro.fantasmas;
+    dibujarFantasmaRojo(f[0].x, f[0].y, f[0].h, f[0].soloOjos);
+    dibujarFantasmaVerde(f[1].x, f[1].y, f[1].h, f[1].soloOjos);
+    dibujarFantasmaCeleste(f[2].x, f[2].y, f[2].h, f[2].soloOjos);
     dibujarNomper(cuadro.nomper.x, cuadro.nomper.y, cuadro.nomper.h);
     if (cuadro.rama == RAMA_NIVEL_COMPLETO) {
         if (ganador) {
@@ -1034,19 +1019,19 @@ void dibujarNomper(float x, float y, float h)
     glPopMatrix();
 }
 
-void dibujarFantasmaRojo(float x, float y, float h)
+void dibujarFantasmaRojo(float x, float y, float h, bool soloOjos)
 {
-    dibujarFantasma(0, ROJO, x, y, h);
+    dibujarFantasma(0, ROJO, x, y, h, soloOjos);
 }
 
-void dibujarFantasmaVerde(float x, float y, float h)
+void dibujarFantasmaVerde(float x, float y, float h, bool soloOjos)
 {
-    dibujarFantasma(1, VERDE, x, y, h);
+    dibujarFantasma(1, VERDE, x, y, h, soloOjos);
 }
 
-void dibujarFantasmaCeleste(float x, float y, float h)
+void dibujarFantasmaCeleste(float x, float y, float h, bool soloOjos)
 {
-    dibujarFantasma(2, CELESTE, x, y, h);
+    dibujarFantasma(2, CELESTE, x, y, h, soloOjos);
 }
 
 void dibujarCubo(bool derecha, bool izquierda, bool abajo, bool arriba)
@@ -1285,12 +1270,7 @@ void crearMenus()
     glutAddMenuEntry("Luz Ambiente", 1);
     glutAddMenuEntry("Apagar Luz", 2);
     const int colorLuzMenu = glutCreateMenu(cambiarColorLuz);
-    glutAddMenuEntry("Rojo +", 0);
-    glutAddMenuEntry("Rojo -", 1);
-    glutAddMenuEntry("Verde +", 2);
-    glutAddMenuEntry("Verde -", 3);
-    glutAddMenuEntry("Azul +", 4);
-    glutAddMenuEntry("Azul -", 5);
+    agregarEntradasColor();
     const int moverLuzMenu = glutCreateMenu(moverLuz);
     glutAddMenuEntry("Derecha", 0);
     glutAddMenuEntry("Izquierda", 1);
@@ -1314,12 +1294,7 @@ void crearMenus()
     glutAddMenuEntry("Perspectiva\t(O)", 0);
     glutAddMenuEntry("Ortografica\t(O)", 1);
     const int colorCubosMenu = glutCreateMenu(menuColorCubos);
-    glutAddMenuEntry("Rojo +", 0);
-    glutAddMenuEntry("Rojo -", 1);
-    glutAddMenuEntry("Verde +", 2);
-    glutAddMenuEntry("Verde -", 3);
-    glutAddMenuEntry("Azul +", 4);
-    glutAddMenuEntry("Azul -", 5);
+    agregarEntradasColor();
     const int configurarTablero = glutCreateMenu(menuConfigurarTablero);
     glutAddMenuEntry("Piso\t(Z)", 0);
     glutAddMenuEntry("Bordes\t(Z)", 2);

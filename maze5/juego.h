@@ -88,15 +88,14 @@ float distancia(float x1, float y1, float x2, float y2);
 void decidirFantasmas();
 void desplazarFantasma(float& x, float& y, int& dir, int& anterior);
 
-// Where a character is drawn in a frame.
+// Where a character is drawn in a frame; an eaten ghost shows only its eyes.
 struct Figura {
     float x, y, h;
+    bool soloOjos;
 };
 // One frame of the return flight of the character named "NP", "F1", "F2" or "F3" toward
-// (casaX, casaY); false for any other name. Moves the character and says where to draw it.
-bool pasoRegreso(float casaX, float casaY, float& x, float& y, const char* nombre, Figura& figura);
-// The same, drawing the character.
-void animarRegreso(float casaX, float casaY, float& x, float& y, const char* nombre);
+// (casaX, casaY); false for any other name. Moves the character and says how to draw it.
+bool animarRegreso(float casaX, float casaY, float& x, float& y, const char* nombre, Figura& figura);
 
 // ---- Level flow (run once per frame by the scene) ----
 enum RamaCuadro { RAMA_NIVEL_COMPLETO, RAMA_JUGANDO, RAMA_PERDIDO };
@@ -111,9 +110,10 @@ Cuadro flujoNivel();
 void ubicarCamara();
 void dibujarJuego();
 void dibujarNomper(float x, float y, float h);
-void dibujarFantasmaRojo(float x, float y, float h);
-void dibujarFantasmaVerde(float x, float y, float h);
-void dibujarFantasmaCeleste(float x, float y, float h);
+// Ghosts 1, 2 and 3; soloOjos leaves out the body of an eaten ghost.
+void dibujarFantasmaRojo(float x, float y, float h, bool soloOjos);
+void dibujarFantasmaVerde(float x, float y, float h, bool soloOjos);
+void dibujarFantasmaCeleste(float x, float y, float h, bool soloOjos);
 void dibujarCubo(bool derecha, bool izquierda, bool abajo, bool arriba);
 void dibujarTexto(const char* texto, float x, float y, float tamano);
 std::string digitoATexto(int n);

@@ -144,6 +144,25 @@ TEST_F(Maze5Test, BordersOnlyHidesInnerWallsThatFullCubesShow)
         << gltest::keep(img, "maze5_floor_only");
 }
 
+// Wall cells give no normals of their own: every face is lit by the normal in effect, in every style.
+TEST_F(Maze5Test, WallCellsKeepTheNormalInEffect)
+{
+    soloBordes = false;
+    for (int estilo = 0; estilo < 3; estilo++) {
+        SCOPED_TRACE(estilo);
+        sombreadoSuave = estilo == 0;
+        conTextura = estilo == 1;
+        glNormal3f(0.6f, 0.0f, 0.8f);
+        dibujarCubo(true, true, true, true);
+        float n[3];
+        glGetFloatv(GL_CURRENT_NORMAL, n);
+        EXPECT_EQ(0.6f, n[0]);
+        EXPECT_EQ(0.0f, n[1]);
+        EXPECT_EQ(0.8f, n[2]);
+    }
+    glNormal3f(0.0f, 0.0f, 1.0f);
+}
+
 // The counter advances once per frame for the Nomper's mouth (not in wireframe), once per ghost in power
 // mode, and once for a blinking message.
 TEST_F(Maze5Test, AnimationCounterAdvancesAsTheModelsReadIt)

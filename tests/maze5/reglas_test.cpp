@@ -339,17 +339,18 @@ TEST_F(Maze5Test, ReturnFlightRisesGlidesAndDescends)
     Figura f;
     for (int k = 0; k < 200 && muriendo; k++) {
         fase[alturaRegreso[0] == 1.5f ? 1 : alturaRegreso[1] == 0.0f ? 0 : 2]++;
-        ASSERT_TRUE(pasoRegreso(0.0f, -7.5f, x, y, "NP", f));
+        ASSERT_TRUE(animarRegreso(0.0f, -7.5f, x, y, "NP", f));
     }
     EXPECT_EQ(11, fase[0]);
     EXPECT_EQ(66, fase[1]);
     EXPECT_EQ(11, fase[2]);
     EXPECT_NEAR(0.1f, x, 1e-4);
     EXPECT_EQ(0.0f, f.h);
-    EXPECT_FALSE(pasoRegreso(0, 0, x, y, "F4", f));
+    EXPECT_FALSE(animarRegreso(0, 0, x, y, "F4", f));
 }
 
-// An eaten ghost flies at the ghost speed of each frame and is home (in the house, flags clear) at the end.
+// An eaten ghost flies at the ghost speed of each frame and is home (in the house, flags clear) at the end;
+// the frame of its landing still draws only its eyes.
 TEST_F(Maze5Test, EatenGhostFliesAtTheGhostSpeedOfEachFrame)
 {
     posFantasma[2][0] = 10.0f;
@@ -357,20 +358,21 @@ TEST_F(Maze5Test, EatenGhostFliesAtTheGhostSpeedOfEachFrame)
     comido[2] = true;
     velocidadFantasmas = 0.075f;  // power mode
     Figura f;
-    pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+    animarRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
     EXPECT_FLOAT_EQ(0.075f, alturaRegreso[6]);
     velocidadFantasmas = 0.15f;  // power mode over
-    pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+    animarRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
     EXPECT_FLOAT_EQ(0.225f, alturaRegreso[6]);
     int frames = 0;
     while (alturaRegreso[6] < 1.5f) {
         EXPECT_FALSE(regresando[2]);
-        pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+        animarRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
     }
     EXPECT_TRUE(regresando[2]);
     while (comido[2] && ++frames < 1000)
-        pasoRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
+        animarRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
     EXPECT_FALSE(regresando[2]);
     EXPECT_LT(distancia(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1]), 0.15f);
     EXPECT_EQ(0.0f, f.h);
+    EXPECT_TRUE(f.soloOjos);
 }
