@@ -443,6 +443,8 @@ void girarPorDireccion(const int dir[2])
     }
 }
 
+const int DIVISIONES_FINAS = 50;    // slices and stacks of the Nomper's spheres, eyes and lives mark
+const int DIVISIONES_GRUESAS = 12;  // slices and stacks of pellets and ghost bodies
 const float RADIO_OJO = 0.11666667f;
 const float RADIO_PUPILA = 0.07f;
 
@@ -453,18 +455,18 @@ void dibujarOjos(float alturaOjos)
     glTranslatef(0.14f, -0.175f, alturaOjos);
     glPushMatrix();
     glScalef(1.0f, 1.0f, 1.5f);
-    esfera(RADIO_OJO, 20);
+    esfera(RADIO_OJO, DIVISIONES_FINAS);
     glPopMatrix();
     glTranslatef(-0.28f, 0.0f, 0.0f);
     glPushMatrix();
     glScalef(1.0f, 1.0f, 1.5f);
-    esfera(RADIO_OJO, 20);
+    esfera(RADIO_OJO, DIVISIONES_FINAS);
     glPopMatrix();
     glColor4f(0.0f, 0.0f, 0.0f, 0.9f);
     glTranslatef(0.0f, -0.0875f, 0.07f);
-    esfera(RADIO_PUPILA, 20);
+    esfera(RADIO_PUPILA, DIVISIONES_FINAS);
     glTranslatef(0.28f, 0.0f, 0.0f);
-    esfera(RADIO_PUPILA, 20);
+    esfera(RADIO_PUPILA, DIVISIONES_FINAS);
     glPopMatrix();
 }
 
@@ -480,9 +482,9 @@ void dibujarFantasma(int g, const float color[4], float x, float y, float h, boo
     girarPorDireccion(dirFantasma[g]);
     if (!soloOjos) {
         if (modoAlambre) {
-            glutWireCone(RADIO, 2 * RADIO, 12, 12);
+            glutWireCone(RADIO, 2 * RADIO, DIVISIONES_GRUESAS, DIVISIONES_GRUESAS);
         } else {
-            glutSolidCone(RADIO, 2 * RADIO, 12, 12);
+            glutSolidCone(RADIO, 2 * RADIO, DIVISIONES_GRUESAS, DIVISIONES_GRUESAS);
         }
     }
     dibujarOjos(RADIO);
@@ -527,11 +529,11 @@ void dibujarTablero()
                     break;
                 case PASTILLA:
                     glColor3f(1.0f, 1.0f, 0.8f);
-                    esfera(0.125f, 12);
+                    esfera(0.125f, DIVISIONES_GRUESAS);
                     break;
                 case BOLA:
                     glColor3f(1.0f, 0.0f, 1.0f);
-                    esfera(2.0f / 7.0f, 12);
+                    esfera(2.0f / 7.0f, DIVISIONES_GRUESAS);
                     break;
                 default:
                     break;
@@ -569,7 +571,7 @@ void dibujarVidas()
     glColor4f(1.0f, 1.0f, 0.0f, 0.6f);
     glTranslatef(-13.5f, 16.0f, 0.5f);
     glRotatef(90.0f, 1, 0, 0);
-    glutSolidSphere(RADIO / 1.1f, 50, 50);
+    glutSolidSphere(RADIO / 1.1f, DIVISIONES_FINAS, DIVISIONES_FINAS);
     glLineWidth(3.0f);
     dibujarTexto("x", 0.8f, -0.3f, 1.5f);
     if (vidasRestantes > 0) {
@@ -1002,18 +1004,18 @@ void dibujarNomper(float x, float y, float h)
     glColor4f(1.0f, 1.0f, 0.0f, 0.9f);
     glTranslatef(x, y, h);
     girarPorDireccion(dirNomper);
-    esfera(RADIO, 50);
+    esfera(RADIO, DIVISIONES_FINAS);
     dibujarOjos(0.23333333f);
     glPushMatrix();
     glColor4f(0.8f, 0.2f, 0.7f, 0.8f);
     glTranslatef(0.0f, -0.175f, -0.058333334f);
     if (modoAlambre) {
         glScalef(1.5f, 1.0f, 1.0f);
-        glutWireSphere(0.175, 50, 50);
+        glutWireSphere(0.175, DIVISIONES_FINAS, DIVISIONES_FINAS);
     } else {
         glScalef(1.5f, parpadeoEncendido() ? 1.3f : 1.0f, 1.0f);
         avanzarParpadeo();
-        glutSolidSphere(0.175, 50, 50);
+        glutSolidSphere(0.175, DIVISIONES_FINAS, DIVISIONES_FINAS);
     }
     glPopMatrix();
     glPopMatrix();

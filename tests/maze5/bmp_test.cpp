@@ -1,5 +1,4 @@
-// maze5's BMP reader and the wall texture: good images in every row width, and malformed files that must fail
-// cleanly.
+// maze5's BMP reader and wall texture: good images of every row width, malformed files that fail cleanly.
 #include <GL/gl.h>
 
 #include <cstdint>

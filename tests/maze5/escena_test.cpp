@@ -1,5 +1,4 @@
-// maze5's scene: a frame in every look leaves GL clean, the board and characters show where they should,
-// and the shared animation counter advances as the models read it.
+// maze5's scene: every look draws cleanly, board and characters show where they should, the blink counter.
 #include <GL/freeglut.h>
 
 #include "gl_test_support.h"

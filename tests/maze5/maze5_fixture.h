@@ -1,5 +1,4 @@
-// Shared set-up of maze5's tests: the game state as at start, grids drawn from text, and a scratch folder
-// that stands in for the game's working directory.
+// Shared set-up of maze5's tests: the state at start, grids drawn from text, a scratch working directory.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// maze5's board files: the reader with its imposed ghost house, the search and order of the files, and the
-// cell-index functions.
+// maze5's board files: the reader and its imposed ghost house, the file search and order, the cell indices.
 #include <sys/stat.h>
 
 #include "maze5_fixture.h"
