@@ -1,0 +1,246 @@
+// Keys, mouse and menu: what each changes, the Home dump and Esc.
+#include <GL/freeglut.h>
+
+#include <string>
+
+#include "maze4_fixture.h"
+
+namespace {
+
+using m4::Juego;
+
+class Entrada : public Juego {
+   protected:
+    void TearDown() override
+    {
+        x_rotate = y_rotate = 0;
+        boton = -2;
+        if (wireframe) keyboard('w', 0, 0);
+        if (flat) keyboard('f', 0, 0);
+        luz_posicional = true;
+        camara = 0;
+        ortho = false;
+    }
+};
+
+TEST_F(Entrada, MenuValuesSetColoursLightDetailSpeedAndCamera)
+{
+    struct Caso {
+        int valor;
+        int* global;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {0, &iLuzDifusa, 0},
+        {3, &iLuzDifusa, 4},
+        {5, &iLuzAmbiente, 1},
+        {7, &iLuzAmbiente, 3},
+        {10, &iLuzEspecular, 2},
+        {11, &iLuzEspecular, 4},
+        {12, &iMaterialEspecular, 0},
+        {15, &iMaterialEspecular, 3},
+        {17, &iMaterialDifuso, 1},
+        {19, &iMaterialDifuso, 6},
+        {22, &iMaterialAmbiente, 2},
+        {23, &iMaterialAmbiente, 5},
+        {24, &iMaterialEmision, 0},
+        {27, &iMaterialEmision, 3},
+        {33, &milliseconds_per_frame, 50},
+        {35, &milliseconds_per_frame, 11},
+        {34, &milliseconds_per_frame, 28},
+        {41, &camara, 2},
+        {40, &camara, 1},
+        {39, &camara, 0},
+    };
+    for (const Caso& c : casos) {
+        onMenu(c.valor);
+        EXPECT_EQ(c.esperado, *c.global) << c.valor;
+    }
+    onMenu(38);
+    EXPECT_FALSE(detalle);
+    EXPECT_FALSE(nomper->detalleAlto || mapa->detalleAlto || fantasma[3]->detalleAlto);
+    onMenu(37);
+    EXPECT_TRUE(detalle && nomper->detalleAlto && mapa->detalleAlto && fantasma[3]->detalleAlto);
+    x_rotate = 5;
+    onMenu(42);
+    EXPECT_EQ(0, x_rotate);
+    onMenu(99);  // nothing but a redisplay
+}
+
+TEST_F(Entrada, DrawingSwitchesByKeyAndMenu)
+{
+    GLint modo[2];
+    keyboard('W', 0, 0);
+    glGetIntegerv(GL_POLYGON_MODE, modo);
+    EXPECT_EQ(GL_LINE, modo[0]);
+    onMenu(30);
+    glGetIntegerv(GL_POLYGON_MODE, modo);
+    EXPECT_EQ(GL_FILL, modo[0]);
+
+    GLint sombra;
+    keyboard('f', 0, 0);
+    glGetIntegerv(GL_SHADE_MODEL, &sombra);
+    EXPECT_EQ(GL_FLAT, sombra);
+    onMenu(31);
+    glGetIntegerv(GL_SHADE_MODEL, &sombra);
+    EXPECT_EQ(GL_SMOOTH, sombra);
+
+    keyboard('l', 0, 0);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(fantasma[2]->conLuz);
+    onMenu(32);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(fantasma[2]->conLuz);
+
+    keyboard('T', 0, 0);
+    EXPECT_FALSE(texturas || fantasma[0]->conTextura);
+    onMenu(36);
+    EXPECT_TRUE(texturas && fantasma[0]->conTextura);
+
+    keyboard('a', 0, 0);
+    EXPECT_TRUE(ortho);
+    keyboard('A', 0, 0);
+    EXPECT_FALSE(ortho);
+}
+
+TEST_F(Entrada, ShininessStaysWithinRangeAndLightKeysStepPositionOrDirection)
+{
+    brillo = 127;
+    keyboard('b', 0, 0);
+    keyboard('B', 0, 0);
+    EXPECT_EQ(128, brillo);
+    brillo = 1;
+    keyboard('v', 0, 0);
+    keyboard('v', 0, 0);
+    EXPECT_EQ(0, brillo);
+
+    struct Caso {
+        unsigned char tecla;
+        int dx, dy, dz;  // in steps
+    };
+    const Caso casos[] = {{'u', 1, 1, 1},    {'i', 1, 0, 1},   {'y', 1, 0, 0},
+                          {'j', -1, -1, -1}, {'k', -1, 0, -1}, {'h', -1, 0, 0}};
+    for (bool posicional : {true, false}) {
+        luz_posicional = posicional;
+        const int paso = posicional ? 2 : 1;
+        for (const Caso& c : casos) {
+            const int x = posicional ? pos_luz_x : dir_luz_x, y = posicional ? pos_luz_y : dir_luz_y,
+                      z = posicional ? pos_luz_z : dir_luz_z;
+            keyboard(c.tecla, 0, 0);
+            EXPECT_EQ(x + c.dx * paso, posicional ? pos_luz_x : dir_luz_x) << c.tecla;
+            EXPECT_EQ(y + c.dy * paso, posicional ? pos_luz_y : dir_luz_y) << c.tecla;
+            EXPECT_EQ(z + c.dz * paso, posicional ? pos_luz_z : dir_luz_z) << c.tecla;
+        }
+    }
+}
+
+TEST_F(Entrada, ZoomPauseAndRotationResets)
+{
+    camy = 83;
+    camz = 164;
+    keyboard('+', 0, 0);
+    EXPECT_EQ(79, camy);
+    EXPECT_EQ(160, camz);
+    keyboard('-', 0, 0);
+    keyboard('-', 0, 0);
+    EXPECT_EQ(87, camy);
+
+    estadoJuego.detenido = false;
+    keyboard('p', 0, 0);
+    EXPECT_TRUE(estadoJuego.detenido);
+    keyboard('P', 0, 0);
+    EXPECT_FALSE(estadoJuego.detenido);
+
+    x_rotate = y_rotate = 30;
+    keyboard('r', 0, 0);
+    EXPECT_EQ(0, x_rotate + y_rotate);
+    x_rotate = y_rotate = 30;
+    special(GLUT_KEY_F5, 17, 23);
+    EXPECT_EQ(0, x_rotate + y_rotate);
+    EXPECT_EQ(17, x_prev);
+    EXPECT_EQ(23, y_prev);
+}
+
+TEST_F(Entrada, DragRotatesAfterOneLeftPressUntilARightRelease)
+{
+    motion(50, 50);
+    EXPECT_EQ(0, x_rotate + y_rotate) << "no press yet";
+    mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
+    motion(110, 103);
+    EXPECT_EQ(3, x_rotate);
+    EXPECT_EQ(10, y_rotate);
+    mouse(GLUT_LEFT_BUTTON, GLUT_UP, 110, 103);
+    mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 110, 103);
+    motion(105, 113);
+    EXPECT_EQ(13, x_rotate) << "the drag state outlives the left button";
+    EXPECT_EQ(5, y_rotate);
+    mouse(GLUT_RIGHT_BUTTON, GLUT_UP, 105, 113);
+    motion(0, 0);
+    EXPECT_EQ(13, x_rotate);
+}
+
+TEST_F(Entrada, F2StartsANewGameOnTheBoardAlreadyRead)
+{
+    estadoJuego.puntos = 900;
+    estadoJuego.vidas = 1;
+    infop->bolas[3].comida = 1;
+    mapa->filas[1][1] = '-';  // the text is not read again: this wall stays
+    special(GLUT_KEY_F2, 0, 0);
+    EXPECT_EQ(0, estadoJuego.puntos);
+    EXPECT_EQ(3, estadoJuego.vidas);
+    EXPECT_EQ(CELDA_PARED, infop->celdas[1][1]);
+    EXPECT_TRUE(estadoJuego.detenido && estadoJuego.listo);
+}
+
+TEST_F(Entrada, HomeDumpsTheLogicalBoard)
+{
+    m4::ponerFantasma(1, 11, 16);  // shares the Nomper's cell: the Nomper wins
+    m4::ponerFantasma(0, 5, 3);
+    m4::ponerFantasma(2, 5, 3);  // shares ghost 0's cell: "A" wins
+    m4::ponerFantasma(3, 7, 3);
+    m4::ponerFantasma(0, 5, 3);
+    infop->actual[0] = {6, 3};
+    ::testing::internal::CaptureStdout();
+    special(GLUT_KEY_HOME, 0, 0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::string esperado = "MAPA LOGICO:\n";
+    for (int f = 0; f < 24; ++f) {
+        std::string linea;
+        for (int c = 0; c < 23; ++c) {
+            const int v = infop->celdas[f][c];
+            linea += v == 0 || v == 6 ? 'X' : v == 4 ? '<' : v == 5 ? '>' : ' ';
+        }
+        if (f == 16) linea[11] = 'G';
+        if (f == 3) linea[5] = 'A', linea[7] = 'A', linea[6] = 'R';
+        esperado += linea + "\n";
+    }
+    esperado += "cantidad bolas= " + std::to_string(infop->cantidadBolas) + "\n";
+    esperado += "Nomper(11,16) \nNomper(44.000000,64.000000) \nFantasma(6.000000,3.000000) \n";
+    EXPECT_EQ(esperado, out);
+    EXPECT_EQ('<', out[13 + 11 * 24]);
+}
+
+TEST_F(Entrada, EscFreesTheRecordsAndExitsWithZero)
+{
+    keyboard(27, 0, 0);
+    EXPECT_EQ(0, m4::salida);
+    EXPECT_EQ(nullptr, nomper);
+    EXPECT_EQ(nullptr, infop);
+    EXPECT_EQ(nullptr, mapa);
+    EXPECT_EQ(nullptr, fantasma[0]);
+}
+
+TEST_F(Entrada, OtherKeysDoNothing)
+{
+    const EstadoJuego antes = estadoJuego;
+    const float brilloAntes = brillo;
+    for (unsigned char k : {'q', 'z', '1', ' ', 'x'}) keyboard(k, 0, 0);
+    special(GLUT_KEY_F1, 0, 0);
+    special(GLUT_KEY_END, 0, 0);
+    EXPECT_EQ(antes.detenido, estadoJuego.detenido);
+    EXPECT_EQ(brilloAntes, brillo);
+    EXPECT_FALSE(ortho);
+    EXPECT_EQ(0, m4::salida + 1);
+}
+
+}  // namespace
