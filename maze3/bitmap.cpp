@@ -49,10 +49,6 @@ std::vector<unsigned char> LoadDIBitmap(const char* path, InfoBMP& info, std::st
         error = "file too short for its headers";
         return vacio;
     }
-    if (cab[0] != 'B' || cab[1] != 'M') {
-        error = "not a BMP file (no BM signature)";
-        return vacio;
-    }
     const uint32_t desplazamiento = leer32(cab + 10);
     const unsigned char* p = cab + TAM_CABECERA_ARCHIVO;
     info.tam_cabecera = leer32(p);
@@ -84,8 +80,10 @@ std::vector<unsigned char> LoadDIBitmap(const char* path, InfoBMP& info, std::st
     const size_t filas = (size_t)(info.alto < 0 ? -(int64_t)info.alto : info.alto);
     const size_t fila = (ancho * 3 + 3) / 4 * 4;  // rows are stored padded to 4 bytes
     const size_t bytes = fila * filas;
+    // The image size field, where given, also says how much the file must hold; only whole rows are kept.
+    const uint64_t declarados = std::max<uint64_t>(bytes, info.tam_imagen);
     if (desplazamiento < TAM_CABECERA_ARCHIVO + info.tam_cabecera || desplazamiento > (uint64_t)largo ||
-        bytes > (uint64_t)largo - desplazamiento) {
+        declarados > (uint64_t)largo - desplazamiento) {
         error = "pixel rows lie outside the file";
         return vacio;
     }

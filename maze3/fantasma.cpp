@@ -1,5 +1,4 @@
-// The ghost module: a bell of bicubic Bezier patches on a skirt of teeth with two flat eyes, bobbing and
-// turning.
+// The ghost module: a bell of Bezier patches on a toothed skirt with two flat eyes, bobbing and turning.
 #include "fantasma.h"
 
 #include <GL/freeglut.h>

@@ -1,5 +1,4 @@
-// The ghost model of Bezier patches with a toothed skirt and two flat eyes, and the drawing of the four
-// ghosts.
+// The ghost model of Bezier patches with a toothed skirt and two flat eyes, and the drawing of the ghosts.
 #pragma once
 
 #include <GL/gl.h>

@@ -1,5 +1,4 @@
-// The lights module: settings of the eight lights and the lighting model, applied at the start of every
-// frame.
+// The lights module: the eight lights and the lighting model, applied at the start of every frame.
 #include "luces.h"
 
 #include <GL/gl.h>

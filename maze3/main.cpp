@@ -1,5 +1,4 @@
-// Main module: start-up, the frame and the tick, the camera fixed in place that keeps the Nomper at the
-// centre of the view with the board turned about it, and the keyboard and mouse.
+// Main module: start-up, frame and tick, the fixed camera that keeps the Nomper centred, keyboard and mouse.
 #include "main.h"
 
 #include <GL/freeglut.h>
@@ -289,9 +288,8 @@ int dame_direccion(int key)
 
 void special(int key, int, int)
 {
-    const int d = dame_direccion(key);
-    // Keys that name no direction (other special keys, a yaw on a band limit) leave the request as it was.
-    if (d == DIR_NINGUNA) return;
-    ultima_flecha = d;
+    // A key that names no direction (another special key, a yaw on a band limit) requests none, which also
+    // drops an arrow still waiting for its way to open.
+    ultima_flecha = dame_direccion(key);
     probar_flecha();
 }

@@ -1,5 +1,4 @@
-// The Nomper's animation lists: six alive mouth pictures and 23 dying pictures, and the stepping through
-// them.
+// The Nomper's animation lists: six alive and 23 dying pictures, and the stepping through them.
 #include "nomper_list.h"
 
 #include <GL/gl.h>

@@ -1,5 +1,4 @@
-// The board module: the built-in maze, the Nomper's moves, eating, power and lives, the ghosts' footprint
-// steering and movement, and the per-frame pass that draws the board and applies the rules counted in frames.
+// The board module: maze, Nomper moves and rules, ghost footprint steering and moves, the frame pass.
 #include "tablero.h"
 
 #include <GL/freeglut.h>
@@ -164,48 +163,37 @@ static void entrar(int x, int z)
     procesar_huellas(x, z);
 }
 
+// One step along an axis: `rel` is the offset on it, `otro` the other axis's offset, (vx, vz) the
+// neighbouring cell in the direction of travel and `signo` that direction's sense, +1 or -1.
+static void avanzar(double& rel, double& otro, int vx, int vz, int signo)
+{
+    otro = 0;
+    if (es_pared(vx, vz)) return;
+    rel += signo * AVANCE;
+    if (rel * signo >= 1) {
+        rel = 0;
+        entrar(vx, vz);
+    }
+}
+
 void mover_arriba()
 {
-    rel_x = 0;
-    if (es_pared(x_nomper, z_nomper + 1)) return;
-    rel_z += AVANCE;
-    if (rel_z >= 1) {
-        rel_z = 0;
-        entrar(x_nomper, z_nomper + 1);
-    }
+    avanzar(rel_z, rel_x, x_nomper, z_nomper + 1, 1);
 }
 
 void mover_derecha()
 {
-    rel_z = 0;
-    if (es_pared(x_nomper - 1, z_nomper)) return;
-    rel_x -= AVANCE;
-    if (rel_x <= -1) {
-        rel_x = 0;
-        entrar(x_nomper - 1, z_nomper);
-    }
+    avanzar(rel_x, rel_z, x_nomper - 1, z_nomper, -1);
 }
 
 void mover_izquierda()
 {
-    rel_z = 0;
-    if (es_pared(x_nomper + 1, z_nomper)) return;
-    rel_x += AVANCE;
-    if (rel_x >= 1) {
-        rel_x = 0;
-        entrar(x_nomper + 1, z_nomper);
-    }
+    avanzar(rel_x, rel_z, x_nomper + 1, z_nomper, 1);
 }
 
 void mover_abajo()
 {
-    rel_x = 0;
-    if (es_pared(x_nomper, z_nomper - 1)) return;
-    rel_z -= AVANCE;
-    if (rel_z <= -1) {
-        rel_z = 0;
-        entrar(x_nomper, z_nomper - 1);
-    }
+    avanzar(rel_z, rel_x, x_nomper, z_nomper - 1, -1);
 }
 
 // A turn along the x axis: free while moving along x or standing, otherwise only at a cell centre.
@@ -604,45 +592,17 @@ int dir_fantasma(int i)
 void mover_fantasma(int d, int i, double paso)
 {
     DatosFantasma& f = fantasmas[i];
-    switch (d) {
-        case DIR_ARRIBA:
-            f.dir = d;
-            f.dx = 0;
-            f.dz += paso;
-            if (f.dz >= 1) {
-                f.dz = 0;
-                f.z++;
-            }
-            break;
-        case DIR_ABAJO:
-            f.dir = d;
-            f.dx = 0;
-            f.dz -= paso;
-            if (f.dz <= -1) {
-                f.dz = 0;
-                f.z--;
-            }
-            break;
-        case DIR_IZQUIERDA:
-            f.dir = d;
-            f.dz = 0;
-            f.dx -= paso;
-            if (f.dx <= -1) {
-                f.dx = 0;
-                f.x--;
-            }
-            break;
-        case DIR_DERECHA:
-            f.dir = d;
-            f.dz = 0;
-            f.dx += paso;
-            if (f.dx >= 1) {
-                f.dx = 0;
-                f.x++;
-            }
-            break;
-        default:
-            break;
+    int sx, sz;  // the step's sense on each axis
+    if (!vecino(0, 0, d, sx, sz)) return;
+    f.dir = d;
+    double& offset = sx != 0 ? f.dx : f.dz;
+    (sx != 0 ? f.dz : f.dx) = 0;
+    const int signo = sx + sz;
+    offset += signo * paso;
+    if (offset * signo >= 1) {
+        offset = 0;
+        f.x += sx;
+        f.z += sz;
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 void put32(std::vector<unsigned char>& b, size_t o, uint32_t v)
 {
-    for (int i = 0; i < 4; i++) b[o + i] = (unsigned char)(v >> (8 * i));
+    for (int i = 0; i < 4; i++) b.at(o + i) = (unsigned char)(v >> (8 * i));
 }
 
 void put16(std::vector<unsigned char>& b, size_t o, uint16_t v)
@@ -99,7 +99,6 @@ TEST(Bmp3, MalformedFilesFailCleanly)
         cambio(b);
         casos.push_back({nombre, b});
     };
-    cambiar("wrong_magic", [](std::vector<unsigned char>& b) { b[0] = 'X'; });
     cambiar("small_info_header", [](std::vector<unsigned char>& b) { put32(b, 14, 12); });
     cambiar("huge_info_header", [](std::vector<unsigned char>& b) { put32(b, 14, 0xFFFFFFF0u); });
     cambiar("offset_inside_headers", [](std::vector<unsigned char>& b) { put32(b, 10, 4); });
@@ -126,16 +125,36 @@ TEST(Bmp3, MalformedFilesFailCleanly)
     EXPECT_EQ("cannot open the file", error);
 }
 
-TEST(Bmp3, AnImageSizeFieldThatDisagreesWithTheRowsIsNotTrusted)
+TEST(Bmp3, TheTypeFieldIsNotReadAndTheImageSizeFieldOnlyBoundsTheFile)
 {
-    // The rows' own size decides what is read; a zero, too small or too large size field changes nothing.
-    for (uint32_t tam : {0u, 5u, 36u, 4000u}) {
+    // Whatever the first two bytes say, whole rows are read; an image size field of 0 or below the rows' own
+    // size reads the rows, one above it needs that many bytes in the file.
+    struct Caso {
+        const char* tipo;
+        uint32_t tam;
+        size_t extra;  // bytes after the last row
+        bool carga;
+    };
+    const Caso casos[] = {
+        {"BM", 0, 0, true},  {"XY", 0, 0, true},  {"BM", 5, 0, true},
+        {"BM", 36, 0, true}, {"BM", 38, 2, true}, {"BM", 38, 1, false},
+    };
+    for (const Caso& c : casos) {
         std::vector<unsigned char> b = bmp(3, 3);
-        put32(b, 34, tam);
+        b[0] = (unsigned char)c.tipo[0];
+        b[1] = (unsigned char)c.tipo[1];
+        put32(b, 34, c.tam);
+        b.resize(b.size() + c.extra, 0);
         InfoBMP info;
         std::string error;
         const std::vector<unsigned char> p = LoadDIBitmap(escribir("tam", b).c_str(), info, error);
-        ASSERT_EQ(36u, p.size()) << tam << " " << error;
+        const std::string caso =
+            std::string(c.tipo) + " " + std::to_string(c.tam) + "+" + std::to_string(c.extra);
+        if (!c.carga) {
+            EXPECT_TRUE(p.empty()) << caso;
+            continue;
+        }
+        ASSERT_EQ(36u, p.size()) << caso << " " << error;
         EXPECT_EQ(200, p[24 + 6]);
         EXPECT_EQ(2, p[24 + 7]);
         EXPECT_EQ(2, p[24 + 8]);

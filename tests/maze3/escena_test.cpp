@@ -1,5 +1,4 @@
-// The scene: start-up lists and textures, the cell views, the Nomper and ghost models, and what a frame
-// shows.
+// The scene: start-up lists and textures, cell views, Nomper and ghost models, what a frame shows.
 #include <GL/freeglut.h>
 
 #include <cmath>

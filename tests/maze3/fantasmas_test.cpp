@@ -1,5 +1,4 @@
-// Ghost steering: footprints, the chasing, fleeing and homing rules, the least-visited fallback, steps,
-// contact.
+// Ghost steering: footprints, chasing, fleeing and homing rules, the fallback, steps and contact.
 #include <GL/freeglut.h>
 
 #include <cmath>

@@ -1,5 +1,4 @@
-// The main module: arrows by yaw band, requested turns, pause, keys, the drag spin and its wrap, tick and
-// camera.
+// The main module: arrows by yaw band, requested turns, pause, keys, the drag spin, tick and camera.
 #include <GL/freeglut.h>
 
 #include <cmath>
@@ -52,16 +51,26 @@ TEST_F(Maze3Test, ArrowsMapToBoardDirectionsByYawBand)
     EXPECT_EQ(DIR_NINGUNA, dame_direccion(GLUT_KEY_F1));
 }
 
-TEST_F(Maze3Test, KeysThatNameNoDirectionKeepTheRequest)
+TEST_F(Maze3Test, KeysThatNameNoDirectionDropAWaitingRequest)
 {
-    special(GLUT_KEY_UP, 0, 0);
-    EXPECT_EQ(DIR_ARRIBA, ultima_flecha);
-    EXPECT_EQ(DIR_ARRIBA, direccion);
-    special(GLUT_KEY_F1, 0, 0);
-    angulo_y = 45;
-    special(GLUT_KEY_LEFT, 0, 0);
-    EXPECT_EQ(DIR_ARRIBA, ultima_flecha);
-    EXPECT_EQ(DIR_ARRIBA, direccion);
+    for (int tecla : {GLUT_KEY_F1, GLUT_KEY_LEFT}) {
+        // Going up from the start cell, Right (x-1) waits: closed there, open one cell on at (11, 8).
+        inicializar_tab();
+        direccion = DIR_NINGUNA;
+        special(GLUT_KEY_UP, 0, 0);
+        ASSERT_EQ(DIR_ARRIBA, direccion);
+        special(GLUT_KEY_RIGHT, 0, 0);
+        ASSERT_EQ(DIR_DERECHA, ultima_flecha);
+        // Another special key, or an arrow while the yaw lies exactly on a band limit, requests no way.
+        angulo_y = tecla == GLUT_KEY_LEFT ? 45 : 0;
+        special(tecla, 0, 0);
+        angulo_y = 0;
+        EXPECT_EQ(DIR_NINGUNA, ultima_flecha) << tecla;
+        EXPECT_EQ(DIR_ARRIBA, direccion) << tecla;
+        for (int i = 0; i < 6; i++) timer(1);
+        EXPECT_EQ(DIR_ARRIBA, direccion) << tecla;
+        EXPECT_EQ(11, x_nomper) << tecla;
+    }
 }
 
 TEST_F(Maze3Test, AClosedWayRequestedIsTakenAtTheFirstCentreWhereItOpens)

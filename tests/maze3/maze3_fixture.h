@@ -1,5 +1,4 @@
-// Shared set-up of maze3's tests: the game folder as working directory, the start-up done once, the start
-// state.
+// Shared set-up of maze3's tests: the game folder as working directory, start-up once, the start state.
 #pragma once
 
 #include <gtest/gtest.h>

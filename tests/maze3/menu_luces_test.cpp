@@ -1,5 +1,4 @@
-// The lights and the pop-up menu: what a frame gives OpenGL, the clamped setters, the menu tree and its
-// handlers.
+// The lights and the pop-up menu: what a frame gives OpenGL, the setters, the menu tree and handlers.
 #include <GL/freeglut.h>
 
 #include "gl_test_support.h"

@@ -1,5 +1,4 @@
-// The board and the Nomper's rules: the built-in maze, moves and turns, eating, power, deaths, resets,
-// speeds.
+// The board and the Nomper's rules: maze, moves and turns, eating, power, deaths, resets, speeds.
 #include <climits>
 
 #include "maze3_fixture.h"
