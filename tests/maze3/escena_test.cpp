@@ -45,8 +45,16 @@ const Rect CENTRO = {300, 200, 200, 200};
 
 }  // namespace
 
-TEST_F(Maze3Test, StartUpCompilesTheFixedListsAndLoadsEveryTexture)
+TEST_F(Maze3Test, StartUpSetsTheGlStateCompilesTheFixedListsAndLoadsEveryTexture)
 {
+    // Blending (for the see-through ghosts), smooth lines, depth and the evaluator that draws the ghosts.
+    for (GLenum cap : {GL_BLEND, GL_LINE_SMOOTH, GL_DEPTH_TEST, GL_MAP2_VERTEX_3})
+        EXPECT_TRUE(glIsEnabled(cap));
+    GLint origen = 0, destino = 0;
+    glGetIntegerv(GL_BLEND_SRC, &origen);
+    glGetIntegerv(GL_BLEND_DST, &destino);
+    EXPECT_EQ(GL_SRC_ALPHA, origen);
+    EXPECT_EQ(GL_ONE_MINUS_SRC_ALPHA, destino);
     for (GLuint l = 1; l <= 32; l++) EXPECT_TRUE(glIsList(l)) << l;
     for (int i = 0; i < NUM_TEXTURAS; i++)
         for (GLuint tex : {texPared[i], texPiso[i]}) {
