@@ -254,3 +254,55 @@ TEST_F(Fantasmas, GhostsShareCellsAndStepTheirCrossings)
 }
 
 }  // namespace
+
+namespace {
+
+unsigned semilla = 1;
+int azarLcg()
+{
+    semilla = semilla * 1103515245u + 12345u;
+    return static_cast<int>((semilla >> 16) & 0x7fff);
+}
+
+// A long game with pseudo-random ghosts and arrow keys, every timer firing at once: nobody ever stands
+// in a wall, and a ghost enters the door from above only on its way home.
+TEST_F(Fantasmas, LongGameKeepsEveryoneOnOpenCells)
+{
+    aleatorio = azarLcg;
+    inicioNuestroNomper(0, 3);
+    const PuntoCardinal flechas[] = {NORTE, ESTE, SUR, OESTE};
+    int muertes = 0;
+    for (int t = 0; t < 6000; ++t) {
+        if (t % 17 == 0) moverNomper(flechas[azarLcg() % 4]);
+        Info_pos antes = *infop;
+        pasoTick();
+        for (int i = 0; i < NUM_FANTASMAS; ++i) {
+            posicionFantasma(infop, i, fantasma[i]);
+            for (const Int_coord c : {infop->actual[i], infop->siguiente[i]})
+                ASSERT_NE(CELDA_PARED, celda(infop, c)) << "ghost " << i << " at " << c.x << "," << c.y;
+            const bool entraPuerta = celda(infop, infop->siguiente[i]) == CELDA_PUERTA &&
+                                     infop->dirFantasma[i] == SUR &&
+                                     !igualesIntCoord(antes.siguiente[i], infop->siguiente[i]);
+            if (entraPuerta) {
+                EXPECT_EQ(MODO_A_CASA, infop->modo[i]) << "tick " << t;
+            }
+        }
+        const Int_coord n = infop->posNomper;
+        const bool enTunel = (n.x == -1 || n.x == MAPA_COLUMNAS) && n.y == infop->tunelOeste.y;
+        if (!enTunel) {
+            ASSERT_NE(CELDA_PARED, celda(infop, n)) << infop->posNomper.x << "," << infop->posNomper.y;
+        }
+        muertes += m4::armados(timer_anim_muerte);
+        const auto pendientes = m4::timers;
+        m4::timers.clear();
+        for (const auto& tm : pendientes) tm.second(0);
+        if (estadoJuego.detenido && estadoJuego.listo) moverNomper(flechas[azarLcg() % 4]);
+        if (t % 300 == 0) {
+            // Feed it some pellets now and then, through the frame's pick-up.
+            for (int k = 0; k < infop->totalBolas; ++k) comerBola(&infop->bolas[k]);
+        }
+    }
+    EXPECT_GT(muertes, 0);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +160,78 @@ TEST_F(Dibujo, TopViewShowsWallsDoorPelletsNomperGhostsAndScore)
     EXPECT_GT(cuenta(img, e2e::colour::blue), 20000);
     const bool ok = e2e::colour::blue(en(img, 0, 2, 0)) && e2e::colour::yellow(en(img, 44, 3, 64));
     if (!ok) gltest::keep(img, "maze4_top_view");
+}
+
+TEST_F(Dibujo, EachBoardCharacterDrawsItsPipePiece)
+{
+    // Looked at from above with lighting off, one character on cell (5,5) = world (20, 20), probed 1.5
+    // and 3 units east, west, north and south of the centre (E1, E3, ...) and at the centre (C).
+    struct Caso {
+        char c;
+        const char* dibujados;  // probes that show the pipe; every other shows nothing (C only if named)
+    };
+    const Caso casos[] = {
+        {'-', "E1 E3"},
+        {'>', "E1 E3"},
+        {'<', "C E1 E3 W1 W3"},
+        {'x', "C E1 E3 W1 W3"},
+        {'|', "C N1 S1"},
+        {'a', "C N1 N3 S1 S3"},
+        {'y', "C N1 N3 S1 S3"},
+        {'A', "C N1 N3 S1"},
+        {'o', "C"},
+        {'T', "C S1 S3"},
+        {'t', "C S1 S3"},
+        {' ', "c"},
+        {'P', "c"},
+        {'n', "c"},
+    };
+    const char* const sondas[] = {"E1", "E3", "W1", "W3", "N1", "N3", "S1", "S3"};
+    auto vacio = [] {
+        for (auto& fila : mapa->filas)
+            for (int c = 0; c < MAPA_COLUMNAS; ++c) fila[c] = ' ';
+    };
+    glDisable(GL_LIGHTING);
+    glViewport(0, 0, gltest::kWidth, gltest::kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-8, 8, -6, 6, 1, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(20, 50, 20, 20, 0, 20, 0, 0, -1);
+    glClearColor(0, 0, 0, 1);
+    for (const Caso& k : casos) {
+        vacio();
+        mapa->filas[5][5] = k.c;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        mapaDraw(mapa);
+        const e2e::Image img = gltest::readBackBuffer();
+        const std::string dibujados = k.dibujados;
+        for (const char* sonda : sondas) {
+            const double d = sonda[1] == '1' ? 1.5 : 3;
+            const double dx = sonda[0] == 'E' ? d : sonda[0] == 'W' ? -d : 0;
+            const double dz = sonda[0] == 'S' ? d : sonda[0] == 'N' ? -d : 0;
+            const bool esperado = dibujados.find(sonda) != std::string::npos;
+            EXPECT_EQ(esperado, e2e::colour::blue(en(img, 20 + dx, 2, 20 + dz)))
+                << "'" << k.c << "' " << sonda;
+        }
+        if (dibujados.find('C') != std::string::npos) {
+            EXPECT_TRUE(e2e::colour::blue(en(img, 20, 2, 20))) << k.c;
+        }
+        if (dibujados.find('c') != std::string::npos) {
+            EXPECT_TRUE(e2e::colour::black(en(img, 20, 2, 20))) << k.c;
+        }
+    }
+    vacio();
+    // The door: pink, with joints 2 units either side.
+    mapa->filas[5][5] = '_';
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    mapaDraw(mapa);
+    const e2e::Image img = gltest::readBackBuffer();
+    for (double dx : {-2.0, 0.0, 2.0})
+        EXPECT_TRUE(e2e::colour::near({255, 153, 153}, 10)(en(img, 20 + dx, 2, 20)));
+    EXPECT_FALSE(e2e::colour::near({255, 153, 153}, 10)(en(img, 20, 2, 22)));
+    glEnable(GL_LIGHTING);
 }
 
 TEST_F(Dibujo, EatenGhostPauseHidesTheNomperAndDyingHidesTheGhosts)
