@@ -90,9 +90,6 @@ def check_layout():
 # neighbours) or along z ("a" to both, "T" to the south with a joint, "A" to the north); a link between two
 # wall cells must be drawn from one of its ends. That is a 2-satisfiability problem over "cell draws
 # along x", solved below; a cell with nothing to draw shows a joint ("o").
-STEP = {"N": (-1, 0), "S": (1, 0), "E": (0, 1), "W": (0, -1)}
-
-
 def solve_2sat(n, clauses):
     """clauses: pairs of literals (var, value); returns one satisfying assignment or None."""
     graph = [[] for _ in range(2 * n)]
