@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -325,6 +326,54 @@ TEST_F(Dibujo, NewGameLightsAreGreenSpecularWithShininessNine)
     EXPECT_EQ(1, v[2]);
     EXPECT_EQ(0, v[3]);
     onMenu(28);
+}
+
+TEST_F(Dibujo, CamerasLookAtTheirPointsAndTheMouseTurnsAboutTheBoardsAxis)
+{
+    const auto pantalla = [](double x, double y, double z) {
+        GLdouble mv[16], pr[16], sx, sy, sz;
+        GLint vp[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+        glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        glGetIntegerv(GL_VIEWPORT, vp);
+        gluProject(x, y, z, mv, pr, vp, &sx, &sy, &sz);
+        return std::vector<double>{sx, sy};
+    };
+    const std::vector<double> centro = {gltest::kWidth / 2.0, gltest::kHeight / 2.0};
+    nomper->pos = {20, 3, 36};
+    struct Caso {
+        int camara;
+        double x, y, z;  // the point seen at the middle of the window
+    };
+    camx = 44, camy = 83, camz = 164;
+    estadoJuego.centro[1] = -17;
+    for (const Caso c :
+         {Caso{0, (20 + 138) / 4.0, -17, (36 + 96) / 5.0}, Caso{1, 20, 3, 36}, Caso{2, 44, 0, 44}}) {
+        camara = c.camara;
+        x_rotate = y_rotate = 0;
+        initTransformation();
+        const std::vector<double> p = pantalla(c.x, c.y, c.z);
+        EXPECT_NEAR(centro[0], p[0], 0.01) << c.camara;
+        EXPECT_NEAR(centro[1], p[1], 0.01) << c.camara;
+        // Turning about y keeps the vertical axis through (46, 48) in place; tilting about x keeps the
+        // horizontal axis at z = 48.
+        const std::vector<double> eje = pantalla(46, 0, 48), ejeX = pantalla(10, 0, 48);
+        y_rotate = 40;
+        initTransformation();
+        const std::vector<double> eje2 = pantalla(46, 0, 48);
+        EXPECT_NEAR(eje[0], eje2[0], 0.01) << c.camara;
+        EXPECT_NEAR(eje[1], eje2[1], 0.01) << c.camara;
+        EXPECT_GT(std::abs(pantalla(c.x, c.y, c.z)[0] - p[0]) + std::abs(pantalla(c.x, c.y, c.z)[1] - p[1]),
+                  1);
+        y_rotate = 0;
+        x_rotate = 30;
+        initTransformation();
+        const std::vector<double> ejeX2 = pantalla(10, 0, 48);
+        EXPECT_NEAR(ejeX[0], ejeX2[0], 0.01) << c.camara;
+        EXPECT_NEAR(ejeX[1], ejeX2[1], 0.01) << c.camara;
+    }
+    EXPECT_EQ((20 + 138) / 4.0f, estadoJuego.centro[0]);
+    x_rotate = 0;
 }
 
 TEST_F(Dibujo, ProjectionKeepsTheNarrowSideAndSurvivesAnEmptyWindow)
