@@ -103,15 +103,14 @@ void ponerTextura(const fantasma_char* f, textura* t)
     if (f->conTextura) habilitarTextura(t);
 }
 
-// A blinking ghost's look for one part: 0 its own texture, 1 the frightened one, 2 plain white.
+// A blinking ghost's look for one part: 0 its own texture, 1 the frightened one, 2 nothing bound, so the
+// part is drawn as the one before left texturing: the body plain white, the head in the body's texture.
 void ponerVista(const fantasma_char* f, int vista, textura* propia, textura* comible)
 {
     if (vista == 0)
         ponerTextura(f, propia);
     else if (vista == 1)
         ponerTextura(f, comible);
-    else
-        deshabilitarTextura();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void fantasmaInit(fantasma_char* f, XYZ p, const float* color, const char* archi
                   const char* archivoCabeza);
 // Releases the record's textures and quadric (before the record is deleted).
 void fantasmaLiberar(fantasma_char* f);
-// Which body texture a blinking ghost shows next: 0 its own, 1 the frightened one, 2 none; advances the
-// blink counter.
+// Which texture a blinking ghost binds for its next part: 0 its own, 1 the frightened one, 2 none;
+// advances the blink counter.
 int fantasmaPasoParpadeo(fantasma_char* f);
 void fantasmaDraw(fantasma_char* f);

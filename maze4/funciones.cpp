@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -63,20 +64,16 @@ void drawVida()
 {
     const XYZ origen = {0, 0, 0};
     glColor3f(1, 1, 0);
-    glPushMatrix();
-    glRotatef(25, 0, 1, 0);
-    crearCirculo(origen, RADIO_VIDA, PASOS_VIDA, VUELTA, MEDIA_VUELTA);
-    glRotatef(115, 0, 1, 0);
-    crearCirculo(origen, RADIO_VIDA, PASOS_VIDA, VUELTA, MEDIA_VUELTA);
-    glPopMatrix();
-    // The same halves wound the other way, so that the icon shows from both sides.
-    glFrontFace(GL_CW);
-    glPushMatrix();
-    glRotatef(25, 0, 1, 0);
-    crearCirculo(origen, RADIO_VIDA, PASOS_VIDA, VUELTA, MEDIA_VUELTA);
-    glRotatef(115, 0, 1, 0);
-    crearCirculo(origen, RADIO_VIDA, PASOS_VIDA, VUELTA, MEDIA_VUELTA);
-    glPopMatrix();
+    // The two halves, then the same wound the other way, so that the icon shows from both sides.
+    for (const GLenum frente : {GL_CCW, GL_CW}) {
+        glFrontFace(frente);
+        glPushMatrix();
+        glRotatef(25, 0, 1, 0);
+        crearCirculo(origen, RADIO_VIDA, PASOS_VIDA, VUELTA, MEDIA_VUELTA);
+        glRotatef(115, 0, 1, 0);
+        crearCirculo(origen, RADIO_VIDA, PASOS_VIDA, VUELTA, MEDIA_VUELTA);
+        glPopMatrix();
+    }
     glFrontFace(GL_CCW);
 }
 

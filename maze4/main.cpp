@@ -437,12 +437,18 @@ void inicioVariables()
     liberarPersonajes();
     nomper = new nomper_char();
     for (fantasma_char*& f : fantasma) f = new fantasma_char();
+    // Every new game brings back its own lights and materials; the kind of light is kept.
     brillo = 9;
     pos_luz_x = 48;
     pos_luz_y = 28;
     pos_luz_z = 78;
-    iMaterialEspecular = 1;
+    iLuzDifusa = 4;
+    iLuzAmbiente = 3;
     iLuzEspecular = 1;
+    iMaterialDifuso = 6;
+    iMaterialAmbiente = 5;
+    iMaterialEspecular = 1;
+    iMaterialEmision = 3;
 }
 
 void inicioPosicionesLogicas()

@@ -43,8 +43,8 @@ class Dibujo : public Juego {
         glFinish();
         return gltest::readBackBuffer();
     }
-    // Pixel (image coordinates) of a world point under the current matrices.
-    static e2e::Rgb en(const e2e::Image& img, double x, double y, double z)
+    // Window coordinates (x, y from the bottom left) of a world point under the current matrices.
+    static std::vector<double> proyectar(double x, double y, double z)
     {
         GLdouble mv[16], pr[16], wx, wy, wz;
         GLint vp[4];
@@ -52,18 +52,19 @@ class Dibujo : public Juego {
         glGetDoublev(GL_PROJECTION_MATRIX, pr);
         glGetIntegerv(GL_VIEWPORT, vp);
         gluProject(x, y, z, mv, pr, vp, &wx, &wy, &wz);
-        return img.at(int(wx), img.height - 1 - int(wy));
+        return {wx, wy};
+    }
+    // Pixel (image coordinates) of a world point under the current matrices.
+    static e2e::Rgb en(const e2e::Image& img, double x, double y, double z)
+    {
+        const std::vector<double> p = proyectar(x, y, z);
+        return img.at(int(p[0]), img.height - 1 - int(p[1]));
     }
     // A square of 40 pixels around a world point.
     static e2e::Rect alrededor(double x, double y, double z)
     {
-        GLdouble mv[16], pr[16], wx, wy, wz;
-        GLint vp[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-        glGetDoublev(GL_PROJECTION_MATRIX, pr);
-        glGetIntegerv(GL_VIEWPORT, vp);
-        gluProject(x, y, z, mv, pr, vp, &wx, &wy, &wz);
-        return {int(wx) - 20, vp[3] - 1 - int(wy) - 20, 40, 40};
+        const std::vector<double> p = proyectar(x, y, z);
+        return {int(p[0]) - 20, gltest::kHeight - 1 - int(p[1]) - 20, 40, 40};
     }
     // The red ghost's tinted, lit texture: red well above green and blue.
     static bool rojizo(e2e::Rgb c) { return c.r >= 120 && c.r > c.g + 50 && c.r > c.b + 50; }
@@ -298,6 +299,42 @@ TEST_F(Dibujo, BlinkingShowsOwnThenFrightenedThenPlainLooks)
     EXPECT_EQ(esperado, vistas);
 }
 
+TEST_F(Dibujo, BlinkingHeadWhoseTurnBindsNothingKeepsTheBodysTexture)
+{
+    // A blinking ghost on cell (5,5) seen from above, unlit, where only the top of its head shows. Its own
+    // head is near white; the frightened textures are deep blue. When the counter runs out at the head,
+    // nothing is bound for it and it is drawn with the frightened body texture still on.
+    struct Caso {
+        int parpadeo;  // before the frame: the body tests it, the head the value after
+        bool azul;
+    };
+    fantasma_char* f = fantasma[1];
+    f->estado = FANTASMA_PARPADEANDO;
+    f->pos = {20, 0, 20};
+    f->conLuz = false;  // the eyebrows leave lighting off
+    glDisable(GL_LIGHTING);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-8, 8, -6, 6, 1, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(20, 50, 20, 20, 0, 20, 0, 0, -1);
+    for (const Caso c : {Caso{0, false}, Caso{9, true}, Caso{19, true}, Caso{20, false}}) {
+        f->parpadeo = c.parpadeo;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPushMatrix();
+        fantasmaDraw(f);
+        glPopMatrix();
+        const e2e::Image img = gltest::readBackBuffer();
+        const e2e::Rgb cima = en(img, 20, 7, 20);
+        EXPECT_EQ(c.azul, e2e::colour::blue(cima))
+            << c.parpadeo << ": " << int(cima.r) << "," << int(cima.g) << "," << int(cima.b);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    }
+    glEnable(GL_LIGHTING);
+}
+
 TEST_F(Dibujo, NewGameLightsAreGreenSpecularWithShininessNine)
 {
     glMatrixMode(GL_MODELVIEW);
@@ -330,15 +367,7 @@ TEST_F(Dibujo, NewGameLightsAreGreenSpecularWithShininessNine)
 
 TEST_F(Dibujo, CamerasLookAtTheirPointsAndTheMouseTurnsAboutTheBoardsAxis)
 {
-    const auto pantalla = [](double x, double y, double z) {
-        GLdouble mv[16], pr[16], sx, sy, sz;
-        GLint vp[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-        glGetDoublev(GL_PROJECTION_MATRIX, pr);
-        glGetIntegerv(GL_VIEWPORT, vp);
-        gluProject(x, y, z, mv, pr, vp, &sx, &sy, &sz);
-        return std::vector<double>{sx, sy};
-    };
+    const auto pantalla = proyectar;
     const std::vector<double> centro = {gltest::kWidth / 2.0, gltest::kHeight / 2.0};
     nomper->pos = {20, 3, 36};
     struct Caso {

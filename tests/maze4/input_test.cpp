@@ -67,6 +67,36 @@ TEST_F(Entrada, MenuValuesSetColoursLightDetailSpeedAndCamera)
     onMenu(99);  // nothing but a redisplay
 }
 
+TEST_F(Entrada, MenuLightAndMaterialChoicesLastUntilTheNextNewGame)
+{
+    struct Caso {
+        int valor;  // the menu's "Rojo" of the colour
+        int* global;
+        int juegoNuevo;  // the value after a new game
+    };
+    const Caso casos[] = {
+        {0, &iLuzDifusa, 4},          {4, &iLuzAmbiente, 3},     {8, &iLuzEspecular, 1},
+        {12, &iMaterialEspecular, 1}, {16, &iMaterialDifuso, 6}, {20, &iMaterialAmbiente, 5},
+        {24, &iMaterialEmision, 3},
+    };
+    for (const Caso& c : casos) onMenu(c.valor);
+    keyboard('u', 0, 0);  // the light's position up
+    onMenu(29);           // "luz direccional"
+    keyboard('v', 0, 0);
+    special(GLUT_KEY_F2, 0, 0);  // a new game on the board already read keeps them
+    for (const Caso& c : casos) EXPECT_EQ(0, *c.global) << c.valor;
+    EXPECT_EQ(8, brillo);
+
+    estadoJuego.vidas = 1;
+    timer_anim_muerte(0);  // the last life: a new game from the file
+    for (const Caso& c : casos) EXPECT_EQ(c.juegoNuevo, *c.global) << c.valor;
+    EXPECT_EQ(9, brillo);
+    EXPECT_EQ(48, pos_luz_x);
+    EXPECT_EQ(28, pos_luz_y);
+    EXPECT_EQ(78, pos_luz_z);
+    EXPECT_FALSE(luz_posicional) << "the kind of light is kept";
+}
+
 TEST_F(Entrada, DrawingSwitchesByKeyAndMenu)
 {
     GLint modo[2];
