@@ -133,6 +133,20 @@ TEST_F(Archivo, MissingShortAndEmptyFilesLeaveOpenCellsAndSaySo)
     EXPECT_EQ(CELDA_ABIERTA, info.celdas[12][0]);
 }
 
+TEST_F(Archivo, EveryByteGivesItsCellValue)
+{
+    // The eleven wall characters, then the door, the tunnel ends and bytes that are all open cells,
+    // among them a NUL and a byte above 127.
+    const std::string fila0("-<>ATaotxy|_Ss BP0Fnm\0\xff", 23);
+    const int valores[23] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 4, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    leer(tablero([&](int k) { return k == 0 ? fila0 : std::string(23, ' '); }));
+    cargarInfo(&info, &texto);
+    for (int c = 0; c < 23; ++c) EXPECT_EQ(valores[c], info.celdas[0][c]) << c;
+    EXPECT_EQ(12, info.tunelOeste.x);
+    EXPECT_EQ(13, info.tunelEste.x);
+    EXPECT_EQ(2, info.totalBolas);
+}
+
 TEST_F(Archivo, LinesEndingInALineFeedAloneAreReadSkewed)
 {
     // Line k holds one pellet at column k % 23; with one byte less per line, row k starts k bytes later.
