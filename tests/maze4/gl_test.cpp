@@ -43,6 +43,17 @@ class Dibujo : public Juego {
         glFinish();
         return gltest::readBackBuffer();
     }
+    // Cell (5,5), world (20, 20), from straight above with north at the top, 16 by 12 units in view.
+    static void desdeArriba()
+    {
+        glViewport(0, 0, gltest::kWidth, gltest::kHeight);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-8, 8, -6, 6, 1, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(20, 50, 20, 20, 0, 20, 0, 0, -1);
+    }
     // Window coordinates (x, y from the bottom left) of a world point under the current matrices.
     static std::vector<double> proyectar(double x, double y, double z)
     {
@@ -194,13 +205,7 @@ TEST_F(Dibujo, EachBoardCharacterDrawsItsPipePiece)
             for (int c = 0; c < MAPA_COLUMNAS; ++c) fila[c] = ' ';
     };
     glDisable(GL_LIGHTING);
-    glViewport(0, 0, gltest::kWidth, gltest::kHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-8, 8, -6, 6, 1, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(20, 50, 20, 20, 0, 20, 0, 0, -1);
+    desdeArriba();
     glClearColor(0, 0, 0, 1);
     for (const Caso& k : casos) {
         vacio();
@@ -313,12 +318,7 @@ TEST_F(Dibujo, BlinkingHeadWhoseTurnBindsNothingKeepsTheBodysTexture)
     f->pos = {20, 0, 20};
     f->conLuz = false;  // the eyebrows leave lighting off
     glDisable(GL_LIGHTING);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-8, 8, -6, 6, 1, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(20, 50, 20, 20, 0, 20, 0, 0, -1);
+    desdeArriba();
     for (const Caso c : {Caso{0, false}, Caso{9, true}, Caso{19, true}, Caso{20, false}}) {
         f->parpadeo = c.parpadeo;
         glClearColor(0, 0, 0, 1);
