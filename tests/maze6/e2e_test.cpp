@@ -45,8 +45,13 @@ TEST(Maze6E2e, WindowPauseAndEscape)
     Image movido = g.screenshotUntil([&](const Image& i) { return countDifferent(inicio, i, TODO) > 50; }, 5);
     EXPECT_TRUE(keepIfFailed(countDifferent(inicio, movido, TODO) > 50, movido, "maze6-playing"));
 
-    g.key('P');  // paused again
-    Game::sleepSeconds(0.3);
+    g.key('P');  // paused again; a busy machine may still be drawing the last frames
+    Image antes = g.screenshot();
+    g.screenshotUntil([&](const Image& i) {
+        bool quieta = countDifferent(antes, i, TODO) == 0;
+        antes = i;
+        return quieta;
+    });
     auto pausado = dosTomas(g);
     EXPECT_TRUE(keepIfFailed(countDifferent(pausado.first, pausado.second, TODO) == 0, pausado.second,
                              "maze6-paused-again"));
