@@ -4,58 +4,21 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bmp_bytes.h"
 #include "textures.h"
 
 namespace {
 
-void put32(std::vector<unsigned char>& b, size_t o, uint32_t v)
-{
-    for (int i = 0; i < 4; i++) b[o + i] = (unsigned char)(v >> (8 * i));
-}
-
-void put16(std::vector<unsigned char>& b, size_t o, uint16_t v)
-{
-    b[o] = (unsigned char)v;
-    b[o + 1] = (unsigned char)(v >> 8);
-}
-
-// A 24-bit BMP of w by h pixels (h < 0: rows stored top-down); pixel (x, row) has blue = x, green = row,
-// red = 200 in the file's own row order.
-std::vector<unsigned char> bmp(int w, int h)
-{
-    const int filas = h < 0 ? -h : h;
-    const size_t fila = ((size_t)w * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> b(54 + fila * filas, 0xEE);
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(b, 2, (uint32_t)b.size());
-    put32(b, 6, 0);
-    put32(b, 10, 54);
-    put32(b, 14, 40);
-    put32(b, 18, (uint32_t)w);
-    put32(b, 22, (uint32_t)h);
-    put16(b, 26, 1);
-    put16(b, 28, 24);
-    put32(b, 30, 0);
-    for (int r = 0; r < filas; r++)
-        for (int x = 0; x < w; x++) {
-            unsigned char* p = &b[54 + r * fila + 3 * x];
-            p[0] = (unsigned char)x;
-            p[1] = (unsigned char)r;
-            p[2] = 200;
-        }
-    return b;
-}
+using bmpbytes::bmp;
+using bmpbytes::put16;
+using bmpbytes::put32;
 
 std::string escribir(const std::string& nombre, const std::vector<unsigned char>& b)
 {
-    const std::string ruta = ::testing::TempDir() + "maze1_" + nombre + ".bmp";
-    std::ofstream(ruta, std::ios::binary).write((const char*)b.data(), (std::streamsize)b.size());
-    return ruta;
+    return bmpbytes::write(::testing::TempDir() + "maze1_" + nombre + ".bmp", b);
 }
 
 }  // namespace

@@ -2,60 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bitmap.h"
+#include "bmp_bytes.h"
 
 namespace {
 
-void put32(std::vector<unsigned char>& b, size_t o, uint32_t v)
-{
-    for (int i = 0; i < 4; i++) b.at(o + i) = (unsigned char)(v >> (8 * i));
-}
-
-void put16(std::vector<unsigned char>& b, size_t o, uint16_t v)
-{
-    b[o] = (unsigned char)v;
-    b[o + 1] = (unsigned char)(v >> 8);
-}
-
-// A 24-bit BMP of w by h pixels (h < 0: top row first); pixel x of stored row r is blue x, green r, red 200.
-// Padding bytes are 0xEE.
-std::vector<unsigned char> bmp(int w, int h)
-{
-    const int filas = h < 0 ? -h : h;
-    const size_t fila = ((size_t)w * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> b(54 + fila * filas, 0xEE);
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(b, 2, (uint32_t)b.size());
-    put32(b, 6, 0);
-    put32(b, 10, 54);
-    put32(b, 14, 40);
-    put32(b, 18, (uint32_t)w);
-    put32(b, 22, (uint32_t)h);
-    put16(b, 26, 1);
-    put16(b, 28, 24);
-    put32(b, 30, 0);
-    put32(b, 34, 0);
-    for (size_t k = 38; k < 54; k++) b[k] = 0;
-    for (int r = 0; r < filas; r++)
-        for (int x = 0; x < w; x++) {
-            unsigned char* p = &b[54 + r * fila + 3 * x];
-            p[0] = (unsigned char)x;
-            p[1] = (unsigned char)r;
-            p[2] = 200;
-        }
-    return b;
-}
+using bmpbytes::bmp;
+using bmpbytes::put16;
+using bmpbytes::put32;
 
 std::string escribir(const std::string& nombre, const std::vector<unsigned char>& b)
 {
-    const std::string ruta = ::testing::TempDir() + "maze3_" + nombre + ".bmp";
-    std::ofstream(ruta, std::ios::binary).write((const char*)b.data(), (std::streamsize)b.size());
-    return ruta;
+    return bmpbytes::write(::testing::TempDir() + "maze3_" + nombre + ".bmp", b);
 }
 
 }  // namespace
