@@ -17,11 +17,7 @@ TEST(Maze1EndToEnd, OpensItsWindowDrawsTheMazeMovesAndQuits)
     Game game(MAZE_BIN, MAZE_DIR);
     ASSERT_TRUE(game.waitWindow(TITULO));
     EXPECT_EQ(TITULO, game.title());
-    const Geometry g = game.geometry();
-    EXPECT_EQ(800, g.width);
-    EXPECT_EQ(600, g.height);
-    EXPECT_EQ(0, g.x);
-    EXPECT_EQ(0, g.y);
+    EXPECT_EQ(game.geometry(), (Geometry{0, 0, 800, 600}));
 
     // White background at the top corners, the grey maze below, the Nomper's yellow near the centre.
     const Image primera = game.screenshotUntil([](const Image& img) {

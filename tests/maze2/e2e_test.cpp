@@ -68,11 +68,7 @@ TEST(Maze2EndToEnd, WindowStartPictureAndPlay)
     Game game(MAZE_BIN, MAZE_DIR);
     ASSERT_TRUE(game.waitWindow(TITULO));
     EXPECT_EQ(TITULO, game.title());
-    const Geometry g = game.geometry();
-    EXPECT_EQ(800, g.width);
-    EXPECT_EQ(600, g.height);
-    EXPECT_EQ(50, g.x);
-    EXPECT_EQ(50, g.y);
+    EXPECT_EQ(game.geometry(), (Geometry{50, 50, 800, 600}));
 
     const Image inicio = game.screenshotUntil(hayEscena);
     EXPECT_TRUE(keepIfFailed(hayEscena(inicio), inicio, "maze2_start"));

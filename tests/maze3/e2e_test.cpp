@@ -42,11 +42,7 @@ TEST(Maze3EndToEnd, OpensItsWindowPrintsTheHelpAndShowsTheBoard)
     Game game(MAZE_BIN, MAZE_DIR);
     ASSERT_TRUE(game.waitWindow(TITULO));
     EXPECT_EQ(TITULO, game.title());
-    const Geometry g = game.geometry();
-    EXPECT_EQ(600, g.width);
-    EXPECT_EQ(400, g.height);
-    EXPECT_EQ(0, g.x);
-    EXPECT_EQ(0, g.y);
+    EXPECT_EQ(game.geometry(), (Geometry{0, 0, 600, 400}));
     const Image img = game.screenshotUntil(tablero);
     EXPECT_TRUE(keepIfFailed(tablero(img), img, "maze3_first_picture"));
     // The top-left corner looks past the board into the black.

@@ -80,11 +80,7 @@ TEST(Maze4EndToEnd, WindowHelpTextSceneArrowDumpAndEsc)
     Game game(MAZE_BIN, MAZE_DIR);
     ASSERT_TRUE(game.waitWindow(TITULO));
     EXPECT_EQ(TITULO, game.title());
-    const Geometry g = game.geometry();
-    EXPECT_EQ(800, g.width);
-    EXPECT_EQ(600, g.height);
-    EXPECT_EQ(150, g.x);
-    EXPECT_EQ(150, g.y);
+    EXPECT_EQ(game.geometry(), (Geometry{150, 150, 800, 600}));
 
     const Image inicio = game.screenshotUntil(hayEscena);
     keepScreenshot(inicio, "maze4_start");

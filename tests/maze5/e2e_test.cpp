@@ -43,11 +43,7 @@ TEST(Maze5EndToEnd, OpensItsWindowPrintsTheHelpEatsOnAnArrowAndQuits)
     Game game(MAZE_BIN, MAZE_DIR);
     ASSERT_TRUE(game.waitWindow(TITULO));
     EXPECT_EQ(TITULO, game.title());
-    const Geometry g = game.geometry();
-    EXPECT_EQ(800, g.width);
-    EXPECT_EQ(600, g.height);
-    EXPECT_EQ(50, g.x);
-    EXPECT_EQ(50, g.y);
+    EXPECT_EQ(game.geometry(), (Geometry{50, 50, 800, 600}));
 
     const auto tablero = [](const Image& img) {
         return countPixels(img, TABLERO, azulPared) > 20000 && countPixels(img, colour::yellow) > 40 &&

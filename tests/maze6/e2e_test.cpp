@@ -26,11 +26,7 @@ TEST(Maze6E2e, WindowPauseAndEscape)
 {
     Game g(MAZE_BIN, MAZE_DIR);
     ASSERT_TRUE(g.waitWindow("NOMPER 3D"));
-    Geometry geo = g.geometry();
-    EXPECT_EQ(geo.width, 800);
-    EXPECT_EQ(geo.height, 600);
-    EXPECT_EQ(geo.x, 0);
-    EXPECT_EQ(geo.y, 0);
+    EXPECT_EQ(g.geometry(), (Geometry{0, 0, 800, 600}));
     EXPECT_EQ(g.title(), "NOMPER 3D");
 
     // The game starts paused: nothing moves.

@@ -22,7 +22,10 @@
 namespace e2e {
 namespace {
 
-Display* dpy(void* p) { return static_cast<Display*>(p); }
+Display* dpy(void* p)
+{
+    return static_cast<Display*>(p);
+}
 
 std::string windowName(Display* d, Window w)
 {
@@ -71,7 +74,10 @@ Window findWindow(Display* d, Window w, const std::string& title, pid_t pid)
     return found;
 }
 
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 }  // namespace
 

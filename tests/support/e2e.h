@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,21 @@ namespace e2e {
 struct Geometry {
     int x = 0, y = 0;           // top-left corner of the window's drawing area on the screen
     int width = 0, height = 0;  // size of the drawing area
+
+    bool operator==(const Geometry& o) const
+    {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
 };
+
+inline std::ostream& operator<<(std::ostream& os, const Geometry& g)
+{
+    return os << g.width << "x" << g.height << " at (" << g.x << ", " << g.y << ")";
+}
 
 // One running game. The destructor kills the process if it is still running.
 class Game {
-public:
+   public:
     // Starts `binary` with working directory `workdir`; extra arguments go on its command line.
     // Standard output is captured (see output()); standard error passes through to the test's.
     Game(const std::string& binary, const std::string& workdir, const std::vector<std::string>& args = {});
@@ -69,7 +80,7 @@ public:
 
     static void sleepSeconds(double s);
 
-private:
+   private:
     void pumpOutput();
     void sync() const;
 

@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     if (!::testing::GTEST_FLAG(list_tests)) {  // listing happens at build time, with no display
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) {
-            std::fprintf(stderr, "%s: no display: these tests need an X server (run them through ./run-tests)\n",
+            std::fprintf(stderr,
+                         "%s: no display: these tests need an X server (run them through ./run-tests)\n",
                          argv[0]);
             return 1;
         }

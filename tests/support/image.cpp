@@ -17,18 +17,51 @@ Rgb Image::at(int x, int y) const
 
 namespace colour {
 namespace {
-int maxc(Rgb c) { return std::max({c.r, c.g, c.b}); }
-int minc(Rgb c) { return std::min({c.r, c.g, c.b}); }
+int maxc(Rgb c)
+{
+    return std::max({c.r, c.g, c.b});
+}
+int minc(Rgb c)
+{
+    return std::min({c.r, c.g, c.b});
+}
 }  // namespace
-bool white(Rgb c) { return minc(c) >= 225; }
-bool black(Rgb c) { return maxc(c) <= 35; }
-bool grey(Rgb c) { return maxc(c) - minc(c) <= 24 && !white(c) && !black(c); }
-bool red(Rgb c) { return c.r >= 80 && c.r > c.g * 1.6 + 10 && c.r > c.b * 1.6 + 10; }
-bool green(Rgb c) { return c.g >= 80 && c.g > c.r * 1.4 + 10 && c.g > c.b * 1.4 + 10; }
-bool blue(Rgb c) { return c.b >= 80 && c.b > c.r * 1.4 + 10 && c.b > c.g * 1.4 + 10; }
-bool yellow(Rgb c) { return c.r >= 110 && c.g >= 110 && c.b < std::min(c.r, c.g) * 0.7; }
-bool cyan(Rgb c) { return c.g >= 110 && c.b >= 110 && c.r < std::min(c.g, c.b) * 0.7; }
-bool magenta(Rgb c) { return c.r >= 110 && c.b >= 110 && c.g < std::min(c.r, c.b) * 0.7; }
+bool white(Rgb c)
+{
+    return minc(c) >= 225;
+}
+bool black(Rgb c)
+{
+    return maxc(c) <= 35;
+}
+bool grey(Rgb c)
+{
+    return maxc(c) - minc(c) <= 24 && !white(c) && !black(c);
+}
+bool red(Rgb c)
+{
+    return c.r >= 80 && c.r > c.g * 1.6 + 10 && c.r > c.b * 1.6 + 10;
+}
+bool green(Rgb c)
+{
+    return c.g >= 80 && c.g > c.r * 1.4 + 10 && c.g > c.b * 1.4 + 10;
+}
+bool blue(Rgb c)
+{
+    return c.b >= 80 && c.b > c.r * 1.4 + 10 && c.b > c.g * 1.4 + 10;
+}
+bool yellow(Rgb c)
+{
+    return c.r >= 110 && c.g >= 110 && c.b < std::min(c.r, c.g) * 0.7;
+}
+bool cyan(Rgb c)
+{
+    return c.g >= 110 && c.b >= 110 && c.r < std::min(c.g, c.b) * 0.7;
+}
+bool magenta(Rgb c)
+{
+    return c.r >= 110 && c.b >= 110 && c.g < std::min(c.r, c.b) * 0.7;
+}
 bool notColour(Rgb c, Rgb ref, int tol)
 {
     return std::abs(c.r - ref.r) > tol || std::abs(c.g - ref.g) > tol || std::abs(c.b - ref.b) > tol;

@@ -33,15 +33,15 @@ using ColourClass = std::function<bool(Rgb)>;
 
 // Colour classes for region checks; loose on purpose, since lighting shades every surface.
 namespace colour {
-bool white(Rgb c);    // all channels high
-bool black(Rgb c);    // all channels low
-bool grey(Rgb c);     // channels close to one another, neither white nor black
-bool red(Rgb c);      // red clearly dominant
-bool green(Rgb c);    // green clearly dominant
-bool blue(Rgb c);     // blue clearly dominant
-bool yellow(Rgb c);   // red and green high, blue clearly lower
-bool cyan(Rgb c);     // green and blue high, red clearly lower
-bool magenta(Rgb c);  // red and blue high, green clearly lower
+bool white(Rgb c);                              // all channels high
+bool black(Rgb c);                              // all channels low
+bool grey(Rgb c);                               // channels close to one another, neither white nor black
+bool red(Rgb c);                                // red clearly dominant
+bool green(Rgb c);                              // green clearly dominant
+bool blue(Rgb c);                               // blue clearly dominant
+bool yellow(Rgb c);                             // red and green high, blue clearly lower
+bool cyan(Rgb c);                               // green and blue high, red clearly lower
+bool magenta(Rgb c);                            // red and blue high, green clearly lower
 bool notColour(Rgb c, Rgb ref, int tolerance);  // differs from ref by more than tolerance in a channel
 ColourClass near(Rgb ref, int tolerance);       // within tolerance of ref in every channel
 }  // namespace colour

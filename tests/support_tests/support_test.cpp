@@ -53,11 +53,7 @@ TEST(E2eSupport, DrivesARealWindow)
 {
     Game g(PROBE_BIN, ".");
     ASSERT_TRUE(g.waitWindow("probe window", 15));
-    Geometry geo = g.geometry();
-    EXPECT_EQ(geo.width, 320);
-    EXPECT_EQ(geo.height, 200);
-    EXPECT_EQ(geo.x, 40);
-    EXPECT_EQ(geo.y, 30);
+    EXPECT_EQ(g.geometry(), (Geometry{40, 30, 320, 200}));
     EXPECT_EQ(g.title(), "probe window");
     EXPECT_EQ(g.output(), "probe ready\n");
 
@@ -75,9 +71,9 @@ TEST(E2eSupport, DrivesARealWindow)
     };
     for (const Step& s : steps) {
         g.key(s.keysym);
-        Image img = g.screenshotUntil([&](const Image& i) { return countPixels(i, s.expected) == 320 * 200; });
-        EXPECT_TRUE(keepIfFailed(countPixels(img, s.expected) == 320 * 200, img, "probe-key"))
-            << s.what;
+        Image img =
+            g.screenshotUntil([&](const Image& i) { return countPixels(i, s.expected) == 320 * 200; });
+        EXPECT_TRUE(keepIfFailed(countPixels(img, s.expected) == 320 * 200, img, "probe-key")) << s.what;
     }
 
     g.click(1, 10, 20);
