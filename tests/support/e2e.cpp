@@ -1,6 +1,9 @@
 // End-to-end driver: process control, window lookup, XTest input and screenshots.
 #include "e2e.h"
 
+// Before the X headers, whose macros (None, Bool ...) clash with its names.
+#include <gtest/gtest.h>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -87,6 +90,7 @@ void Game::sleepSeconds(double s)
 }
 
 Game::Game(const std::string& binary, const std::string& workdir, const std::vector<std::string>& args)
+    : binary_(binary)
 {
     display_ = XOpenDisplay(nullptr);
     if (!display_) {
@@ -97,10 +101,15 @@ Game::Game(const std::string& binary, const std::string& workdir, const std::vec
     XSetErrorHandler(ignoreXErrors);  // windows may vanish while we look at them
     int fds[2];
     if (pipe(fds) != 0) return;
+    // A file, not a pipe: the game never blocks on a full pipe however much it reports.
+    std::FILE* err = std::tmpfile();
+    if (err) errFd_ = dup(fileno(err));
+    if (err) std::fclose(err);
     std::fflush(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         dup2(fds[1], STDOUT_FILENO);
+        if (errFd_ >= 0) dup2(errFd_, STDERR_FILENO);
         close(fds[0]);
         close(fds[1]);
         if (chdir(workdir.c_str()) != 0) _exit(126);
@@ -123,7 +132,33 @@ Game::~Game()
         waitExit(5);
     }
     if (outFd_ >= 0) close(outFd_);
+    if (::testing::Test::HasFailure()) {
+        std::string err = errors();
+        std::fprintf(stderr, "---- standard error of %s (%zu bytes) ----\n%s%s---- end of standard error ----\n",
+                     binary_.c_str(), err.size(), err.c_str(), err.empty() || err.back() == '\n' ? "" : "\n");
+    }
+    if (errFd_ >= 0) close(errFd_);
     if (display_) XCloseDisplay(dpy(display_));
+}
+
+std::string Game::errors() const
+{
+    std::string s;
+    if (errFd_ < 0) return s;
+    char buf[4096];
+    off_t at = 0;
+    for (;;) {
+        ssize_t n = pread(errFd_, buf, sizeof buf, at);
+        if (n > 0) {
+            s.append(buf, static_cast<size_t>(n));
+            at += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    return s;
 }
 
 void Game::pumpOutput()

@@ -30,7 +30,8 @@ inline std::ostream& operator<<(std::ostream& os, const Geometry& g)
 class Game {
    public:
     // Starts `binary` with working directory `workdir`; extra arguments go on its command line.
-    // Standard output is captured (see output()); standard error passes through to the test's.
+    // Standard output is captured (see output()); so is standard error (see errors()), which the
+    // destructor prints when the running test has failed, so that a failure explains itself.
     Game(const std::string& binary, const std::string& workdir, const std::vector<std::string>& args = {});
     ~Game();
     Game(const Game&) = delete;
@@ -55,9 +56,10 @@ class Game {
 
     // Screenshot of the window's drawing area.
     Image screenshot() const;
-    // Takes screenshots until `pred` holds or the timeout passes; returns the last one.
+    // Takes screenshots until `pred` holds or the timeout passes; returns the last one. The default
+    // deadline is generous: a busy two-core machine running a sanitizer build is slow.
     template <class Pred>
-    Image screenshotUntil(Pred pred, double timeoutSec = 10.0) const
+    Image screenshotUntil(Pred pred, double timeoutSec = 30.0) const
     {
         Image img;
         for (double waited = 0; waited <= timeoutSec; waited += 0.1) {
@@ -70,6 +72,8 @@ class Game {
 
     // Everything the process wrote to standard output so far.
     std::string output();
+    // Everything the process wrote to standard error so far.
+    std::string errors() const;
     bool running();
     pid_t pid() const { return pid_; }
     // Waits for the process to end; returns its exit status, 128+signal if killed by a signal,
@@ -85,7 +89,9 @@ class Game {
     void sync() const;
 
     pid_t pid_ = -1;
+    std::string binary_;
     int outFd_ = -1;
+    int errFd_ = -1;  // an unnamed file that receives the process's standard error
     int status_ = -2;
     std::string out_;
     void* display_ = nullptr;

@@ -20,7 +20,10 @@ void keyboard(unsigned char key, int, int)
     if (key == 27) std::exit(0);
     if (key == 'r') red = 1, green = 0, blue = 0;
     if (key == 'E') red = 0, green = 0, blue = 1;  // upper case: needs Shift held
-    if (key == 'q') std::exit(3);
+    if (key == 'q') {
+        std::fprintf(stderr, "probe quits\n");
+        std::exit(3);
+    }
     glutPostRedisplay();
 }
 

@@ -91,6 +91,7 @@ TEST(E2eSupport, ReportsExitStatusAndMissingWindow)
     ASSERT_TRUE(g.waitWindow("probe window", 15));
     g.key('q');
     EXPECT_EQ(g.waitExit(10), 3);
+    EXPECT_EQ(g.errors(), "probe quits\n");
 
     Game none(PROBE_BIN, ".");
     EXPECT_FALSE(none.waitWindow("no such title", 1.0));
