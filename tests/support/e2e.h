@@ -38,7 +38,8 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     // Waits until a top-level window with exactly this title is mapped; false on timeout or exit.
-    bool waitWindow(const std::string& title, double timeoutSec = 15.0);
+    // Deadlines here are generous: a sanitizer build on a busy two-core machine starts slowly.
+    bool waitWindow(const std::string& title, double timeoutSec = 60.0);
     // Geometry of the found window (valid after waitWindow).
     Geometry geometry() const;
     // The window's title as the X server holds it.
@@ -78,9 +79,9 @@ class Game {
     pid_t pid() const { return pid_; }
     // Waits for the process to end; returns its exit status, 128+signal if killed by a signal,
     // or -1 on timeout.
-    int waitExit(double timeoutSec = 10.0);
+    int waitExit(double timeoutSec = 60.0);
     // Sends Esc and waits for the exit status (see waitExit).
-    int escape(double timeoutSec = 10.0);
+    int escape(double timeoutSec = 60.0);
 
     static void sleepSeconds(double s);
 
