@@ -3,9 +3,13 @@
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "menu_x11.h"
 
@@ -152,4 +156,42 @@ TEST(Maze1EndToEnd, MenuPausesRestartsAndTurnsTheMazeToOutlines)
     const Image vuelta = game.screenshotUntil([](const Image& img) { return !vistaOrtogonal(img); });
     EXPECT_TRUE(keepIfFailed(countDifferent(lineas, vuelta, TODO) == 0, vuelta, "maze1_menu_paused"));
     EXPECT_EQ(0, game.escape());
+}
+
+// Texture names taken by things that are no images: a directory, a FIFO that nobody writes and an endless
+// device. The game starts at once all the same, says so in one line per file, draws the maze untextured
+// and ends with Esc.
+TEST(Maze1EndToEnd, TexturesThatAreNoImagesLeaveTheGameRunning)
+{
+    char plantilla[] = "/tmp/maze1_e2e_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(plantilla));
+    const std::string dir = plantilla;
+    ASSERT_EQ(0, mkdir((dir + "/ojos.bmp").c_str(), 0755));
+    ASSERT_EQ(0, mkfifo((dir + "/woodfloor.bmp").c_str(), 0644));
+    ASSERT_EQ(0, symlink("/dev/zero", (dir + "/vestido1.bmp").c_str()));
+    {
+        Game game(MAZE_BIN, dir);
+        ASSERT_TRUE(game.waitWindow(TITULO, 60.0));
+        ASSERT_TRUE(pausarEnElInicio(game));
+        game.key('x');
+        const Image img = game.screenshotUntil(tableroALaVista);
+        EXPECT_TRUE(keepIfFailed(tableroALaVista(img), img, "maze1_no_image_files"));
+        EXPECT_EQ(0, game.escape());
+        // One line per file, in the order of loading.
+        const std::string err = game.errors();
+        std::vector<std::string> lineas;
+        for (size_t i = 0, fin; i < err.size(); i = fin + 1) {
+            fin = err.find('\n', i);
+            if (fin == std::string::npos) fin = err.size();
+            lineas.push_back(err.substr(i, fin - i));
+        }
+        ASSERT_EQ(3u, lineas.size()) << err;
+        EXPECT_EQ(0u, lineas[0].find("ojos.bmp: ")) << err;
+        EXPECT_EQ(0u, lineas[1].find("woodfloor.bmp: ")) << err;
+        EXPECT_EQ(0u, lineas[2].find("vestido1.bmp: ")) << err;
+    }
+    unlink((dir + "/vestido1.bmp").c_str());
+    unlink((dir + "/woodfloor.bmp").c_str());
+    rmdir((dir + "/ojos.bmp").c_str());
+    rmdir(dir.c_str());
 }
