@@ -44,8 +44,14 @@ void Bola::draw()
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, color);
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, BRILLO_BOLA[GlobalSettings::getInstance()->getSombreado()]);
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, negro);
-    // The GLUT solids repoint and switch off the client arrays that the maze's cube relies on.
+    // The GLUT solids repoint and switch off the client arrays that the maze's cube relies on. They supply
+    // only vertices and normals, so the cube's texture coordinates must not stay enabled for them: a
+    // driver that fetches every enabled array would read past the cube's 24 vertices.
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_INDEX_ARRAY);
+    glDisableClientState(GL_EDGE_FLAG_ARRAY);
     if (tipo == COMUN)
         glutSolidSphere(radio, 10, 10);
     else

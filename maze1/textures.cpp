@@ -3,37 +3,58 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <new>
 
 static const size_t CABECERA_ARCHIVO = 14;
 static const uint32_t CABECERA_INFO_MIN = 40;
+static const size_t CABECERA = CABECERA_ARCHIVO + CABECERA_INFO_MIN;  // the fields read: both headers
 static const int32_t LADO_MAXIMO = 16384;  // pixels; larger images are refused as corrupt
 
-static uint32_t leer32(const std::vector<unsigned char>& b, size_t o)
+static uint32_t leer32(const unsigned char* b, size_t o)
 {
     return (uint32_t)b[o] | ((uint32_t)b[o + 1] << 8) | ((uint32_t)b[o + 2] << 16) |
            ((uint32_t)b[o + 3] << 24);
 }
 
-static uint16_t leer16(const std::vector<unsigned char>& b, size_t o)
+static uint16_t leer16(const unsigned char* b, size_t o)
 {
     return (uint16_t)(b[o] | (b[o + 1] << 8));
 }
 
-bool leerImagenBMP(const char* archivo, ImagenRGB& imagen, std::string& error)
+// Reads exactly n bytes at offset o; false on a read error or an early end of the file.
+static bool leerBytes(int fd, off_t o, unsigned char* destino, size_t n)
 {
-    std::ifstream in(archivo, std::ios::binary);
-    if (!in) {
-        error = "cannot open file";
+    while (n > 0) {
+        const ssize_t r = pread(fd, destino, n, o);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        destino += r;
+        o += r;
+        n -= (size_t)r;
+    }
+    return true;
+}
+
+// The image file is outside input: only a regular file is read (a FIFO is opened without waiting for a
+// writer and then refused), and no more of it than its headers and its own size allow.
+static bool leerArchivoBMP(int fd, ImagenRGB& imagen, std::string& error)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
         return false;
     }
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
-    if (b.size() < CABECERA_ARCHIVO + CABECERA_INFO_MIN) {
+    const uint64_t tamArchivo = (uint64_t)st.st_size;
+    unsigned char b[CABECERA];
+    if (tamArchivo < CABECERA || !leerBytes(fd, 0, b, CABECERA)) {
         error = "file too short for a BMP header";
         return false;
     }
@@ -64,7 +85,13 @@ bool leerImagenBMP(const char* archivo, ImagenRGB& imagen, std::string& error)
     const size_t alto = (size_t)(deArribaAbajo ? -altoFirmado : altoFirmado);
     const size_t w = (size_t)ancho;
     const size_t bytesFila = (w * 3 + 3) / 4 * 4;
-    if (inicioPixeles > b.size() || (b.size() - inicioPixeles) / bytesFila < alto) {
+    const uint64_t tamPixeles = (uint64_t)bytesFila * alto;
+    if (inicioPixeles > tamArchivo || tamArchivo - inicioPixeles < tamPixeles) {
+        error = "pixel data truncated";
+        return false;
+    }
+    std::vector<unsigned char> datos(tamPixeles);
+    if (!leerBytes(fd, inicioPixeles, datos.data(), datos.size())) {
         error = "pixel data truncated";
         return false;
     }
@@ -74,7 +101,7 @@ bool leerImagenBMP(const char* archivo, ImagenRGB& imagen, std::string& error)
     for (size_t fila = 0; fila < alto; fila++) {
         // Rows go out bottom row first whatever the file's order.
         const size_t filaArchivo = deArribaAbajo ? alto - 1 - fila : fila;
-        const unsigned char* src = &b[inicioPixeles + filaArchivo * bytesFila];
+        const unsigned char* src = &datos[filaArchivo * bytesFila];
         unsigned char* dst = &imagen.pixeles[fila * w * 3];
         for (size_t x = 0; x < w; x++) {
             dst[3 * x] = src[3 * x + 2];
@@ -83,6 +110,23 @@ bool leerImagenBMP(const char* archivo, ImagenRGB& imagen, std::string& error)
         }
     }
     return true;
+}
+
+bool leerImagenBMP(const char* archivo, ImagenRGB& imagen, std::string& error)
+{
+    const int fd = open(archivo, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string("cannot open file: ") + std::strerror(errno);
+        return false;
+    }
+    bool leida = false;
+    try {
+        leida = leerArchivoBMP(fd, imagen, error);
+    } catch (const std::bad_alloc&) {
+        error = "image too large for the memory";
+    }
+    close(fd);
+    return leida;
 }
 
 void COGLTexture::LoadFromFile(const char* archivo)

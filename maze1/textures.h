@@ -12,7 +12,8 @@ struct ImagenRGB {
     std::vector<unsigned char> pixeles;
 };
 
-// Reads an uncompressed 24-bit BMP file. On failure returns false and describes the problem in `error`.
+// Reads an uncompressed 24-bit BMP file; only a regular file is read, never beyond what its headers and its
+// size allow. On failure returns false and describes the problem in `error`.
 bool leerImagenBMP(const char* archivo, ImagenRGB& imagen, std::string& error);
 
 class COGLTexture {

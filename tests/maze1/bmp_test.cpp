@@ -1,10 +1,17 @@
 // The BMP reader behind the textures: pixel order and padding, and clean failure on malformed files.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bmp_bytes.h"
@@ -19,6 +26,21 @@ using bmpbytes::put32;
 std::string escribir(const std::string& nombre, const std::vector<unsigned char>& b)
 {
     return bmpbytes::write(::testing::TempDir() + "maze1_" + nombre + ".bmp", b);
+}
+
+// Runs f on a thread of its own and waits at most `segundos` for it. A reader that blocks or reads for ever
+// ends the test program at once with a message, instead of hanging until the test's time runs out.
+template <class F>
+void terminaEnPlazo(const std::string& que, F f, double segundos = 20)
+{
+    auto tarea = std::make_shared<std::packaged_task<void()>>(f);
+    std::future<void> hecho = tarea->get_future();
+    std::thread([tarea] { (*tarea)(); }).detach();
+    if (hecho.wait_for(std::chrono::duration<double>(segundos)) != std::future_status::ready) {
+        std::fprintf(stderr, "%s did not finish within %g s\n", que.c_str(), segundos);
+        std::_Exit(1);
+    }
+    hecho.get();  // passes on what f threw
 }
 
 }  // namespace
@@ -86,15 +108,40 @@ TEST(Bmp, MalformedFilesFailCleanly)
     EXPECT_TRUE(leerImagenBMP(escribir("good", bueno).c_str(), img, error)) << error;
 }
 
-TEST(Bmp, UnreadableTextureFileLeavesAnEmptyTexture)
+// A missing file, a directory, a FIFO with no writer and an endless device, each under a texture's name:
+// each is refused at once with one line on standard error that names it, and leaves an empty texture.
+TEST(Bmp, FilesThatAreNoImagesLeaveAnEmptyTextureAndOneLine)
 {
-    COGLTexture t;
-    ::testing::internal::CaptureStderr();
-    t.LoadFromFile("maze1_missing_texture.bmp");
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(0u, t.GetID());
-    EXPECT_NE(std::string::npos, err.find("maze1_missing_texture.bmp")) << err;
-    t.SetActive();  // binds no image: surfaces keep their material colour
+    char plantilla[] = "/tmp/maze1_bmp_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(plantilla));
+    const std::string dir = plantilla;
+    const std::string faltante = dir + "/missing.bmp", carpeta = dir + "/carpeta.bmp",
+                      fifo = dir + "/fifo.bmp", cero = dir + "/cero.bmp";
+    ASSERT_EQ(0, mkdir(carpeta.c_str(), 0755));
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0644));
+    ASSERT_EQ(0, symlink("/dev/zero", cero.c_str()));
+    for (const std::string& archivo : {faltante, carpeta, fifo, cero}) {
+        ImagenRGB img;
+        std::string error;
+        bool leida = true;
+        terminaEnPlazo(archivo, [&] { leida = leerImagenBMP(archivo.c_str(), img, error); });
+        EXPECT_FALSE(leida) << archivo;
+        EXPECT_FALSE(error.empty()) << archivo;
+        EXPECT_TRUE(img.pixeles.empty()) << archivo;
+
+        COGLTexture t;
+        ::testing::internal::CaptureStderr();
+        terminaEnPlazo(archivo, [&] { t.LoadFromFile(archivo.c_str()); });
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(0u, t.GetID()) << archivo;
+        EXPECT_EQ(0u, err.find(archivo + ": ")) << err;
+        EXPECT_EQ(err.size() - 1, err.find('\n')) << err;
+        t.SetActive();  // binds no image: surfaces keep their material colour
+    }
+    unlink(cero.c_str());
+    unlink(fifo.c_str());
+    rmdir(carpeta.c_str());
+    rmdir(dir.c_str());
 }
 
 TEST(Bmp, GameTexturesLoadAsMipmappedImages)

@@ -420,3 +420,37 @@ TEST_F(MenuTest, QuitDeletesTheBoardAndExitsWithZero)
     EXPECT_EQ(nullptr, settings->getMapa());
     board = nullptr;
 }
+
+// Every indexed draw (the GLUT solids draw so; the game's own meshes do not) is looked at here, then passed
+// on: it counts when a client array is enabled beyond the vertices and normals that the solids supply.
+static int dibujosIndexados = 0;
+static int conArraysAjenos = 0;
+
+extern "C" void glDrawElements(GLenum modo, GLsizei n, GLenum tipo, const void* indices)
+{
+    static const auto dibujar = real<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+    dibujosIndexados++;
+    for (GLenum a : {GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY})
+        if (glIsEnabled(a)) {
+            conArraysAjenos++;
+            break;
+        }
+    dibujar(modo, n, tipo, indices);
+}
+
+TEST_F(ModelosTest, PelletSpheresUseNoArrayLeftFromTheCube)
+{
+    // The cube's array (vertices, normals and texture coordinates) is current when the pellets are drawn,
+    // as in every frame: the maze comes first.
+    for (bool texturado : {false, true}) {
+        settings->enableAspect(ASPECT_TEXTURE, texturado);
+        camaraSobre(0, 0);
+        drawStaticObjects();
+        dibujosIndexados = conArraysAjenos = 0;
+        board->drawAllObjects();
+        EXPECT_GT(dibujosIndexados, 0);
+        EXPECT_EQ(0, conArraysAjenos) << "of " << dibujosIndexados << (texturado ? " textured" : "");
+    }
+    // The array state around the pellets is the cube's again.
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+}

@@ -188,6 +188,10 @@ TEST_F(FantasmaTest, StrategiesChooseByAxisOrderWithoutTurningBack)
         {"frightened ghost runs down the corridor", ASUSTADO, -18, -10, ABAJO, -18, -16, ABAJO, -18, -8},
         {"ghost at the tunnel mouth steps out of the board", CAZANDO, -20, 0, IZQUIERDA, 10, 0, IZQUIERDA,
          -22, 0},
+        // Equal distances on both axes: x comes first, for hunting and for fleeing alike.
+        {"hunter at equal distances tries x first", CAZANDO, -10, -14, ABAJO, -14, -10, IZQUIERDA, -12, -14},
+        {"frightened ghost at equal distances tries x first", ASUSTADO, -10, -14, ABAJO, -14, -10, IZQUIERDA,
+         -12, -14},
     };
     for (const Caso& c : casos) {
         Fantasma* f = fantasma(0);
@@ -295,12 +299,15 @@ TEST_F(FantasmaTest, CellSharingFollowsGhostOrder)
     EXPECT_TRUE(en(nomper()->getPosicion(), 0, 2));
 }
 
-// Plays ticks with no key until the game ends; returns the ticks taken and the ghosts' cells on the way.
-static int jugarSolo(Mapa* board, std::vector<float>& recorrido)
+// Plays ticks with no key until the game ends; returns the ticks taken, the ticks on which a life was lost
+// and the ghosts' cells on the way.
+static int jugarSolo(Mapa* board, std::vector<int>& muertes, std::vector<float>& recorrido)
 {
     const int LIMITE = 5000;
     for (int t = 1; t <= LIMITE; t++) {
+        const int vidas = board->getVidas();
         timer(1);
+        if (board->getVidas() < vidas) muertes.push_back(t);
         for (int i = 0; i < NUM_FANTASMAS; i++) {
             recorrido.push_back(board->getFantasma(i)->getPosicion().x);
             recorrido.push_back(board->getFantasma(i)->getPosicion().z);
@@ -312,16 +319,34 @@ static int jugarSolo(Mapa* board, std::vector<float>& recorrido)
 
 TEST_F(FantasmaTest, LeftAloneTheGameEndsTheSameWayEveryTime)
 {
+    // With the start divisor 2 the ghosts step on every second tick. Ghost 0 reaches the Nomper on its start
+    // cell at the 13th step; after each reset, with the others already one step out, at the 12th after that:
+    // lives go at ticks 26, 50 and 74, and the last one ends the game with every piece where it stood.
+    std::vector<int> muertes;
     std::vector<float> primero, segundo;
-    const int ticks = jugarSolo(board, primero);
-    ASSERT_GT(ticks, 0);
+    EXPECT_EQ(74, jugarSolo(board, muertes, primero));
+    EXPECT_EQ((std::vector<int>{26, 50, 74}), muertes);
     EXPECT_EQ(0, board->getVidas());
+    EXPECT_EQ(0, board->getPuntaje());
+    struct Final {
+        float x, z;
+        EstadoFantasma estado;
+    };
+    const Final finales[NUM_FANTASMAS] = {
+        {2, 2, CAZANDO}, {4, 2, CAZANDO}, {6, 2, CAZANDO}, {14, -4, SALIENDO}};
+    for (int i = 0; i < NUM_FANTASMAS; i++) {
+        EXPECT_TRUE(en(fantasma(i)->getPosicion(), finales[i].x, finales[i].z)) << "ghost " << i;
+        EXPECT_EQ(finales[i].estado, fantasma(i)->getEstado()) << "ghost " << i;
+    }
+    EXPECT_TRUE(en(nomper()->getPosicion(), 0, 2));
 
     // The menu's restart, then the same ticks again.
     board->resetearJuego();
     board->reiniciarBolas();
     board->setEstadoJuego(JUGANDO);
     tics = 0;
-    EXPECT_EQ(ticks, jugarSolo(board, segundo));
+    muertes.clear();
+    EXPECT_EQ(74, jugarSolo(board, muertes, segundo));
+    EXPECT_EQ((std::vector<int>{26, 50, 74}), muertes);
     EXPECT_EQ(primero, segundo);
 }

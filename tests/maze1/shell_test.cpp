@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "Drawer.h"
@@ -190,6 +191,85 @@ TEST_F(ShellTest, CameraLooksAtTheNomperFromFortyUnitsBehind)
     EXPECT_NEAR(0, ojo[0], 1e-4);
     EXPECT_NEAR(0, ojo[1], 1e-4);
     EXPECT_NEAR(-std::sqrt(100 + 3.75 * 3.75 + 1600), ojo[2], 1e-3);
+}
+
+// The modelview matrix that the camera must leave, computed here from the definitions: the look-at from
+// `ojo` to `centro` with up (0, 1, 0), then `rx` degrees about x, then `ry` degrees about y. Column-major.
+static void vistaEsperada(const double ojo[3], const double centro[3], double rx, double ry, double m[16])
+{
+    double f[3] = {centro[0] - ojo[0], centro[1] - ojo[1], centro[2] - ojo[2]};
+    const double nf = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+    for (double& v : f) v /= nf;
+    double l[3] = {-f[2], 0, f[0]};  // f x (0, 1, 0)
+    const double nl = std::sqrt(l[0] * l[0] + l[2] * l[2]);
+    for (double& v : l) v /= nl;
+    const double u[3] = {l[1] * f[2] - l[2] * f[1], l[2] * f[0] - l[0] * f[2], l[0] * f[1] - l[1] * f[0]};
+    const double filas[3][3] = {{l[0], l[1], l[2]}, {u[0], u[1], u[2]}, {-f[0], -f[1], -f[2]}};
+    const double cx = std::cos(rx * M_PI / 180), sx = std::sin(rx * M_PI / 180);
+    const double cy = std::cos(ry * M_PI / 180), sy = std::sin(ry * M_PI / 180);
+    const double rotX[3][3] = {{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}};
+    const double rotY[3][3] = {{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}};
+    double r[3][3], lr[3][3];
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) {
+            r[i][j] = 0;
+            for (int k = 0; k < 3; k++) r[i][j] += rotX[i][k] * rotY[k][j];
+        }
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) {
+            lr[i][j] = 0;
+            for (int k = 0; k < 3; k++) lr[i][j] += filas[i][k] * r[k][j];
+        }
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) m[4 * j + i] = lr[i][j];
+        m[12 + i] = -(filas[i][0] * ojo[0] + filas[i][1] * ojo[1] + filas[i][2] * ojo[2]);
+        m[4 * i + 3] = 0;
+    }
+    m[15] = 1;
+}
+
+TEST_F(ShellTest, TurnedViewLooksFromTheTurnedEyeThenTiltsAndTurnsTheScene)
+{
+    struct Caso {
+        float x, z;    // the Nomper's cell
+        float rx, ry;  // x_rotate, y_rotate in degrees
+    };
+    const Caso casos[] = {{-10, 6, 15, 30}, {8, -4, -40, -75}, {0, 2, 0, 200}, {18, 18, 15, 0}};
+    for (const Caso& c : casos) {
+        nomper()->setPosicion(celda(c.x, c.z), ARRIBA);
+        x_rotate = c.rx;
+        y_rotate = c.ry;
+        initTransformation();
+        double m[16], esperada[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, m);
+        const double a = c.ry * 0.017453292f;
+        const double ojo[3] = {0, 5, c.z * std::cos(a) + 40};
+        const double centro[3] = {c.x * std::cos(a) + c.z * std::sin(a), 1.25,
+                                  c.z * std::cos(a) + c.x * std::sin(a)};
+        vistaEsperada(ojo, centro, c.rx, c.ry, esperada);
+        for (int i = 0; i < 16; i++)
+            EXPECT_NEAR(esperada[i], m[i], 1e-4)
+                << "element " << i << " at (" << c.x << ", " << c.z << ") turned " << c.rx << ", " << c.ry;
+    }
+}
+
+// The tick timers that display arms, written down instead of armed.
+static std::vector<std::tuple<unsigned int, void (*)(int), int>> armados;
+
+TEST_F(ShellTest, EveryDisplayArmsTheSixtyMillisecondTickWithValueOne)
+{
+    armarTimer = [](unsigned int ms, void (*f)(int), int v) { armados.emplace_back(ms, f, v); };
+    for (bool corriendo : {true, false})
+        for (EstadoJuego estado : {JUGANDO, FIN_JUEGO}) {
+            settings->setPaused(corriendo);
+            board->setEstadoJuego(estado);
+            armados.clear();
+            display();
+            ASSERT_EQ(1u, armados.size()) << corriendo << " " << estado;
+            EXPECT_EQ(60u, std::get<0>(armados[0]));
+            EXPECT_EQ(&timer, std::get<1>(armados[0]));
+            EXPECT_EQ(1, std::get<2>(armados[0]));
+        }
 }
 
 // Draws a playing frame into the back buffer as display does, without swapping.
