@@ -194,6 +194,40 @@ TEST(Maze2EndToEnd, MissingTexturesAreReportedAndTheGameRuns)
     rmdir(carpeta);
 }
 
+TEST(Maze2EndToEnd, FilesThatAreNotRegularReadAsMissing)
+{
+    // A FIFO for the board, a directory, the endless /dev/zero and a FIFO for textures: start-up neither
+    // blocks nor reads for ever, and each texture is reported as a missing one.
+    char carpeta[] = "/tmp/maze2_e2eXXXXXX";
+    ASSERT_NE(mkdtemp(carpeta), nullptr);
+    const std::string ruta = carpeta;
+    const std::string tablero = ruta + "/Tablero", texturas = ruta + "/Texturas";
+    ASSERT_EQ(mkdir(tablero.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(texturas.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((tablero + "/board1.txt").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((texturas + "/BRICK.tga").c_str(), 0700), 0);
+    ASSERT_EQ(symlink("/dev/zero", (texturas + "/PARED.tga").c_str()), 0);
+    ASSERT_EQ(mkfifo((texturas + "/NOMPER.tga").c_str(), 0600), 0);
+    {
+        Game game(MAZE_BIN, ruta);
+        ASSERT_TRUE(game.waitWindow(TITULO, PLAZO_VENTANA));
+        EXPECT_EQ(0, game.escape(PLAZO_SALIDA));
+        EXPECT_EQ(
+            "File not found - Texturas/BRICK.tga\n"
+            "File not found - Texturas/PARED.tga\n"
+            "File not found - Texturas/NOMPER.tga\n"
+            "File not found - Texturas/FANTASMA.tga\n",
+            game.output());
+    }
+    unlink((tablero + "/board1.txt").c_str());
+    rmdir((texturas + "/BRICK.tga").c_str());
+    unlink((texturas + "/PARED.tga").c_str());
+    unlink((texturas + "/NOMPER.tga").c_str());
+    rmdir(tablero.c_str());
+    rmdir(texturas.c_str());
+    rmdir(carpeta);
+}
+
 TEST(Maze2EndToEnd, MenuTextsArrowsPauseAndDrawingMode)
 {
     const Carpeta carpeta(TABLERO_CERRADO);
