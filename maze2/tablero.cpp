@@ -3,10 +3,12 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -107,16 +109,21 @@ int aEntero(const char* field)
 
 int leerTablero(const char* nombre, int grid[][TAM_BOARD])
 {
-    FILE* file = fopen(nombre, "r");
+    FILE* file = abrirRegular(nombre, "r");
     if (file == nullptr) return 0;
+    // Read into a copy, so that a file that fails half-way leaves the grid as a missing file does.
+    std::vector<int> copia(&grid[0][0], &grid[0][0] + TAM_BOARD * TAM_BOARD);
     char line[LINE_CHARS + 1];
     for (int y = 0; y < TAM_BOARD && leerLinea(file, line); ++y) {
         int x = 0;
         for (char* field = getToken(line, ","); field != nullptr && x < TAM_BOARD;
              field = getToken(line, ","))
-            grid[x++][y] = aEntero(field);
+            copia[static_cast<size_t>(x++ * TAM_BOARD + y)] = aEntero(field);
     }
+    const bool fallo = ferror(file) != 0;
     fclose(file);
+    if (fallo) return 0;
+    std::copy(copia.begin(), copia.end(), &grid[0][0]);
     return 1;
 }
 

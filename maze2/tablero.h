@@ -17,7 +17,8 @@ const int LADO_PAREDES = 25;
 char* getToken(char* line, const char* delimiters);
 // The integer at the start of a field, as atoi reads it, clamped to the range of int.
 int aEntero(const char* field);
-// Reads the board file `nombre` into `grid` [x][y]; answers 0 (grid untouched) when it cannot be opened.
+// Reads the board file `nombre` into `grid` [x][y]; answers 0 (grid untouched) when it cannot be opened,
+// is not a regular file or cannot be read.
 int leerTablero(const char* nombre, int grid[][TAM_BOARD]);
 // Whether a character may enter cell (x, y); cells outside the grid are closed.
 bool celdaAbierta(const int grid[][TAM_BOARD], int x, int y);

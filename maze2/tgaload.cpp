@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "util.h"
+
 bool tgaCompressedTexSupport = false;
 
 namespace {
@@ -214,7 +216,8 @@ int tgaLoadTheImage(const char* path, image_t* image, unsigned flags)
 {
     tgaGetExtensions();
     image->data = nullptr;
-    FILE* file = fopen(path, "rb");
+    // Only a regular file can hold an image: a directory, a FIFO or a device reads as a missing file.
+    FILE* file = abrirRegular(path, "rb");
     if (file == nullptr) {
         tgaError(MSG_NOT_FOUND, path, nullptr, image);
         return 0;

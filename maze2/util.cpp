@@ -1,7 +1,11 @@
-// Shared drawing routines: sphere patches and stroke text placed in the scene.
+// Shared drawing routines (sphere patches and stroke text placed in the scene) and the opening of run-time
+// files.
 #include "util.h"
 
 #include <GL/freeglut.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -62,4 +66,19 @@ void dibujarMensaje(const char* text, double x, double y, double z, double size)
         }
     }
     glPopMatrix();
+}
+
+FILE* abrirRegular(const char* path, const char* mode)
+{
+    // Non-blocking, so that opening a FIFO returns at once; the file type is then told from the open file.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, mode);
+    if (file == nullptr) close(fd);
+    return file;
 }

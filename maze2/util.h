@@ -1,5 +1,8 @@
-// Shared constants of the game and the drawing routines every model uses: sphere patches and stroke text.
+// Shared constants of the game, the drawing routines every model uses (sphere patches and stroke text), and
+// the opening of run-time files.
 #pragma once
+
+#include <cstdio>
 
 // Directions of movement; they also index the turn of the models.
 const int LEFT = 0;   // x - 1
@@ -41,3 +44,7 @@ struct XYZ {
 void dibujarEsfera(XYZ c, double r, int n, double theta1, double theta2, double phi1, double phi2);
 // Stroke text placed in the scene at (x, y, z); a line feed starts the next line 1.15 * size lower.
 void dibujarMensaje(const char* text, double x, double y, double z, double size);
+
+// Opens `path` for reading with `mode` when it is a regular file; null otherwise (missing, a directory, a
+// FIFO, a device). A FIFO without a writer does not block the call.
+FILE* abrirRegular(const char* path, const char* mode);

@@ -1,11 +1,16 @@
 // Board files: fields, line ends, short and long rows, missing files, values past the limits.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tablero.h"
@@ -90,6 +95,53 @@ TEST(Maze2Board, MissingFileLeavesTheGrid)
     Grid grid;
     EXPECT_EQ(leerTablero("/tmp/maze2-no-such-dir/board1.txt", grid.g.get()), 0);
     EXPECT_EQ(grid.g[0][0], ANTES);
+}
+
+// Reads `nombre` in a child process, so that a reader that blocks or never ends fails the test at the
+// deadline instead of hanging it. Answers the reader's result, 2 when the grid changed anyway, -1 when the
+// child had not finished after `plazo` seconds.
+int leerAparte(const char* nombre, double plazo = 20)
+{
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        Grid grid;
+        const int r = leerTablero(nombre, grid.g.get());
+        for (int x = 0; x < TAM_BOARD; ++x)
+            for (int y = 0; y < TAM_BOARD; ++y)
+                if (grid.g[x][y] != ANTES) _exit(2);
+        _exit(r);
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    int estado = 0;
+    while (waitpid(hijo, &estado, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - inicio > std::chrono::duration<double>(plazo)) {
+            kill(hijo, SIGKILL);
+            waitpid(hijo, &estado, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+TEST(Maze2Board, AnythingButARegularFileReadsAsMissing)
+{
+    char carpeta[] = "/tmp/maze2_boardXXXXXX";
+    ASSERT_NE(mkdtemp(carpeta), nullptr);
+    const std::string dir = std::string(carpeta) + "/board1.txt";
+    const std::string fifo = std::string(carpeta) + "/board2.txt";
+    const std::string cero = std::string(carpeta) + "/board3.txt";
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", cero.c_str()), 0);
+    for (const std::string& nombre : {dir, fifo, cero}) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(leerAparte(nombre.c_str()), 0);
+    }
+    rmdir(dir.c_str());
+    unlink(fifo.c_str());
+    unlink(cero.c_str());
+    rmdir(carpeta);
 }
 
 TEST(Maze2Board, ExcessBeyondTheLimitsIsIgnored)

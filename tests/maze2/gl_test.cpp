@@ -2,10 +2,13 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gl_test_support.h"
 #include "maze2_fixture.h"
+#include "tgaload.h"
 
 namespace {
 
@@ -149,6 +152,52 @@ TEST_F(Dibujo, GhostColoursAndTheEatenGhost)
     fantasmas[1]->setEstado(FANTASMA_COMIDO);
     fantasmas[1]->crearDisplayList(5, ESTADO_PODER);
     EXPECT_EQ(e2e::countPixels(dibujarFantasma(1), noBlanco), 0);
+}
+
+TEST_F(Dibujo, ANewDrawingModeInPowerModeKeepsTheGhostsBlue)
+{
+    const auto azul = [](e2e::Rgb c) { return e2e::colour::blue(c); };
+    const auto rojo = [](e2e::Rgb c) { return e2e::colour::red(c); };
+    estadoJuego = ESTADO_PODER;
+    for (int modo : {FACETADO, INTERPOLADO, TEXTURA}) {
+        SCOPED_TRACE(modo);
+        setWireframe(modo);
+        const e2e::Image img = dibujarFantasma(0);  // red in its own colour
+        EXPECT_GT(e2e::countPixels(img, azul), 500);
+        EXPECT_EQ(e2e::countPixels(img, rojo), 0);
+    }
+}
+
+TEST_F(Dibujo, TextureObjectsHoldFloorWallNomperAndGhostInThatOrder)
+{
+    const char* const archivos[] = {"Texturas/BRICK.tga", "Texturas/PARED.tga", "Texturas/NOMPER.tga",
+                                    "Texturas/FANTASMA.tga"};
+    // Level 0 of a texture object as bytes, with its size.
+    const auto texels = [](GLuint t, GLint& w, GLint& h) {
+        glBindTexture(GL_TEXTURE_2D, t);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        std::vector<uint8_t> v(size_t(w) * size_t(h) * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, v.data());
+        return v;
+    };
+    GLuint propia = 0;
+    glGenTextures(1, &propia);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(archivos[k]);
+        glBindTexture(GL_TEXTURE_2D, propia);
+        image_t imagen{};
+        ASSERT_EQ(tgaLoad(archivos[k], &imagen, TGA_FREE | TGA_LUMINANCE | TGA_LOW_QUALITY), 1);
+        GLint w = 0, h = 0, wk = 0, hk = 0;
+        const std::vector<uint8_t> esperado = texels(propia, w, h);
+        const std::vector<uint8_t> cargado = texels(GLuint(k), wk, hk);
+        EXPECT_EQ(wk, w);
+        EXPECT_EQ(hk, h);
+        EXPECT_TRUE(cargado == esperado);
+    }
+    glDeleteTextures(1, &propia);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 TEST_F(Dibujo, ALineFeedMovesTheNextLineDown)

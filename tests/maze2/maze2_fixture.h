@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <deque>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,29 @@ inline void ponerTablero(const std::vector<std::string>& filas)
             board[x][y] = ch == '#' ? 4 : ch == '.' ? 1 : ch == 'o' ? 9 : 0;
         }
     }
+}
+
+// Whether `board` holds every cell that the game's file Tablero/board<n>.txt gives, read here by a plain
+// split at line feeds and commas.
+inline ::testing::AssertionResult tieneTablero(int n)
+{
+    const std::string nombre = std::string(MAZE_DIR) + "/Tablero/board" + std::to_string(n) + ".txt";
+    std::ifstream archivo(nombre);
+    if (!archivo) return ::testing::AssertionFailure() << "cannot read " << nombre;
+    std::string linea;
+    int celdas = 0;
+    for (int y = 0; std::getline(archivo, linea); ++y) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        std::istringstream campos(linea);
+        std::string campo;
+        for (int x = 0; std::getline(campos, campo, ','); ++x, ++celdas) {
+            if (board[x][y] != std::atoi(campo.c_str()))
+                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") holds "
+                                                     << board[x][y] << ", " << nombre << " gives " << campo;
+        }
+    }
+    if (celdas == 0) return ::testing::AssertionFailure() << nombre << " gives no cell";
+    return ::testing::AssertionSuccess();
 }
 
 inline void ponerNomper(int x, int y, int dir, float xT = 0, float yT = 0)

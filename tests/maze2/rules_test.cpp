@@ -95,6 +95,33 @@ TEST_F(Reglas, GhostsEatenInOneFrameScoreInTurn)
     EXPECT_EQ(fantasmasComidos, 0);
 }
 
+TEST_F(Reglas, TheGhostsOfAPowerModeScore200To1600)
+{
+    ponerTablero({"#######", "#     #", "#######"});
+    estadoJuego = ESTADO_PODER;
+    ponerNomper(3, 1, RIGHT);
+    const int puntaje[] = {200, 400, 800, 1600};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        fantasmasComidos = k;
+        puntos = 5;
+        fantasmas[k]->setEstado(FANTASMA_ACTIVO);
+        ponerFantasma(k, 3, 1, LEFT);
+        accion();
+        EXPECT_EQ(puntos, 5 + puntaje[k]);
+        EXPECT_EQ(fantasmasComidos, k + 1);
+    }
+    // All four in one accion: 3000.
+    fantasmasComidos = 0;
+    puntos = 0;
+    for (int i = 0; i < NUM_FANTASMAS; ++i) {
+        fantasmas[i]->setEstado(FANTASMA_ACTIVO);
+        ponerFantasma(i, 3, 1, LEFT);
+    }
+    accion();
+    EXPECT_EQ(puntos, 3000);
+}
+
 TEST_F(Reglas, ATouchLosesAndTheNomperDoesNotMoveOnAfterIt)
 {
     ponerTablero({"#######", "#     #", "#######"});
@@ -115,8 +142,30 @@ TEST_F(Reglas, ATouchLosesAndTheNomperDoesNotMoveOnAfterIt)
     EXPECT_EQ(nomper->getXTranslate(), 0.0f);
     EXPECT_EQ(fantasmas[0]->getXPos(), 8);
     // Level 1 was read again from its file.
-    EXPECT_EQ(board[2][2], 0);
-    EXPECT_EQ(board[0][1], 5);
+    EXPECT_TRUE(m2::tieneTablero(1));
+}
+
+TEST_F(Reglas, AGhostSteppingOntoAWaitingNomperLoses)
+{
+    ponerTablero({"#######", "#    .#", "#######"});  // a pellet left: the frame does not win
+    encerrarFantasmas();
+    nivel = 2;
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    // The Nomper waits against the wall at its left; the chaser is half-way into its cell.
+    nomperNextDir = LEFT;
+    ponerNomper(1, 1, LEFT);
+    ponerFantasma(0, 2, 1, LEFT, -0.5f);
+    azar = {1, 1, 1};
+    drawObjects();
+    EXPECT_EQ(estadoJuego, ESTADO_PERDIDO);
+    EXPECT_FALSE(animating);
+    EXPECT_EQ(nivel, 1);
+    EXPECT_EQ(fantasmas[0]->getXPos(), 8);
+    EXPECT_EQ(fantasmas[0]->getYPos(), 9);
+    EXPECT_EQ(nomper->getXPos(), 2);
+    EXPECT_EQ(nomper->getYPos(), 2);
+    EXPECT_TRUE(m2::tieneTablero(1));
 }
 
 TEST_F(Reglas, PowerLengthShrinksByATenthPerBoardWon)
@@ -149,7 +198,7 @@ TEST_F(Reglas, WinLoadsTheNextBoardAndEndsPowerMode)
     EXPECT_EQ(nivel, 2);
     EXPECT_EQ(tiempoPoderes, 0);
     EXPECT_EQ(fantasmas[2]->getEstado(), FANTASMA_ACTIVO);
-    EXPECT_GT(contarPastillas(), 0);  // board2 has been read
+    EXPECT_TRUE(m2::tieneTablero(2));
     // A pellet outside the first 30 by 30 cells is not counted.
     ponerTablero({});
     board[30][0] = 1;
@@ -242,11 +291,12 @@ TEST_F(Reglas, StartAndPauseKeys)
         {ESTADO_PAUSADO, 'e', ESTADO_JUGANDO, true}, {ESTADO_JUGANDO, 'p', ESTADO_PAUSADO, false},
         {ESTADO_PAUSADO, 'P', ESTADO_JUGANDO, true}, {ESTADO_INICIO, 'p', ESTADO_INICIO, false},
         {ESTADO_GANADO, 'p', ESTADO_GANADO, false},  {ESTADO_PERDIDO, 'p', ESTADO_PERDIDO, false},
+        {ESTADO_PODER, 'p', ESTADO_PODER, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.antes << " " << c.tecla);
         estadoJuego = c.antes;
-        animating = c.antes == ESTADO_JUGANDO;
+        animating = c.antes == ESTADO_JUGANDO || c.antes == ESTADO_PODER;
         puntos = 50;
         keyboard(c.tecla, 0, 0);
         EXPECT_EQ(estadoJuego, c.despues);
@@ -262,12 +312,37 @@ TEST_F(Reglas, StartAndPauseKeys)
     EXPECT_EQ(tiempoPoderes, 0);
     EXPECT_EQ(fantasmas[0]->getEstado(), FANTASMA_ACTIVO);
     EXPECT_EQ(nomper->getXPos(), 5);
-    // Home halts play in its state; in power mode the clock still runs.
+    // Home halts play in its state.
     special(GLUT_KEY_HOME, 0, 0);
     EXPECT_FALSE(animating);
     EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
     keyboard(27, 0, 0);
     EXPECT_EQ(m2::salidas, 0);
+}
+
+TEST_F(Reglas, ThePowerClockRunsWhileHomeHaltsPlay)
+{
+    ponerTablero({"#####", "# o.#", "#####"});
+    encerrarFantasmas();
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    ponerNomper(1, 1, RIGHT, 0.5f);
+    drawObjects();  // onto the power pellet
+    ASSERT_EQ(estadoJuego, ESTADO_PODER);
+    special(GLUT_KEY_HOME, 0, 0);
+    EXPECT_FALSE(animating);
+    EXPECT_EQ(estadoJuego, ESTADO_PODER);
+    tiempoMaxPoderes = 4;
+    for (int k = 1; k <= 3; ++k) {
+        drawObjects();
+        EXPECT_EQ(tiempoPoderes, k);
+        EXPECT_EQ(estadoJuego, ESTADO_PODER);
+    }
+    drawObjects();
+    EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+    EXPECT_EQ(tiempoPoderes, 0);
+    EXPECT_FALSE(animating);
+    EXPECT_EQ(nomper->getXPos(), 2);  // halted: no step in all these frames
 }
 
 TEST_F(Reglas, JugarReloadsTheLevelAndPlays)
@@ -284,7 +359,8 @@ TEST_F(Reglas, JugarReloadsTheLevelAndPlays)
     EXPECT_EQ(nomper->getXPos(), 2);
     EXPECT_EQ(nomper->getYPos(), 2);
     EXPECT_EQ(nomper->getDir(), UP);
-    EXPECT_EQ(board[0][1], 5);  // board2 read
+    EXPECT_EQ(nivel, 2);
+    EXPECT_TRUE(m2::tieneTablero(2));
     controlMenu(2);
     EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
 }

@@ -1,10 +1,15 @@
 // TGA loader: pixel order, run-length packets, formats by flag, rejected and hostile files, the fallback.
 #include <GL/gl.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tgaload.h"
@@ -227,6 +232,45 @@ TEST_F(Tga, MissingFile)
     EXPECT_EQ(tgaLoad("/tmp/maze2-no-such-dir/x.tga", &image, JUEGO), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "File not found - /tmp/maze2-no-such-dir/x.tga\n");
     esTablero();
+}
+
+TEST_F(Tga, AnythingButARegularFileReadsAsMissing)
+{
+    char carpeta[] = "/tmp/maze2_tgaXXXXXX";
+    ASSERT_NE(mkdtemp(carpeta), nullptr);
+    const std::string dir = std::string(carpeta) + "/dir.tga";
+    const std::string fifo = std::string(carpeta) + "/fifo.tga";
+    const std::string cero = std::string(carpeta) + "/zero.tga";
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", cero.c_str()), 0);
+    for (const std::string& nombre : {dir, fifo, cero}) {
+        SCOPED_TRACE(nombre);
+        // A loader blocked on the FIFO is let go after the deadline by a writer that opens and closes it.
+        std::atomic<bool> hecho{false};
+        std::thread guardia([&] {
+            const auto inicio = std::chrono::steady_clock::now();
+            while (!hecho && std::chrono::steady_clock::now() - inicio < std::chrono::seconds(20))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (hecho) return;
+            const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        });
+        const auto inicio = std::chrono::steady_clock::now();
+        ::testing::internal::CaptureStdout();
+        const int r = tgaLoad(nombre.c_str(), &image, JUEGO);
+        const std::string texto = ::testing::internal::GetCapturedStdout();
+        hecho = true;
+        guardia.join();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 20);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(texto, "File not found - " + nombre + "\n");
+        esTablero();
+    }
+    rmdir(dir.c_str());
+    unlink(fifo.c_str());
+    unlink(cero.c_str());
+    rmdir(carpeta);
 }
 
 TEST_F(Tga, LoadAndBindMakesItsOwnTexture)
