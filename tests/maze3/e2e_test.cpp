@@ -1,8 +1,13 @@
-// The real maze3 program: its window, its help text, its first picture, keys and mouse, and Esc.
+// The real maze3 program: its window, its help text, its first picture, keys and mouse, the menu and Esc.
 #include "e2e.h"
 
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
+
+#include <string>
+
+// After gtest, whose names the X headers' macros (None, Bool ...) would clash with.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 using namespace e2e;
 
@@ -18,44 +23,113 @@ const char* const AYUDA =
     "   La tecla 'P' cambia entre proyeccci\xf3n en perspectiva y ortografica.\n"
     "   The Escape key ends the program.\n\n";
 
+// Generous deadlines: a sanitizer build on a busy two-core machine draws a frame in a fraction of a second
+// at best and starts and ends slowly.
+const double VENTANA = 60;
+const double ESPERA = 60;
+const double SALIDA = 60;
+
 const Rect TODO = {0, 0, 600, 400};
 const Rect CENTRO = {250, 130, 100, 100};
+
+bool madera(Rgb c)
+{
+    return c.r > c.b + 15 && c.r > 40;
+}
 
 bool tablero(const Image& img)
 {
     // The wood of the default texture pair covers much of the window; the Nomper's yellow is at the centre.
-    return countPixels(img, TODO, [](Rgb c) { return c.r > c.b + 15 && c.r > 40; }) > 600 * 400 / 5 &&
-           countPixels(img, CENTRO, colour::yellow) > 100;
+    return countPixels(img, TODO, madera) > 600 * 400 / 5 && countPixels(img, CENTRO, colour::yellow) > 100;
 }
 
 // The wireframe view: the textured wood is gone, red wire walls remain.
 bool alambre(const Image& img)
 {
-    return countPixels(img, TODO, [](Rgb c) { return c.r > c.b + 15 && c.r > 40; }) < 600 * 400 / 20 &&
-           countPixels(img, TODO, colour::red) > 500;
+    return countPixels(img, TODO, madera) < 600 * 400 / 20 && countPixels(img, TODO, colour::red) > 500;
 }
+
+// Two pictures of a still scene: only the ghosts' bob and skirt change from frame to frame.
+bool quieto(const Image& a, const Image& b)
+{
+    return countDifferent(a, b, TODO) < 600 * 400 / 50;
+}
+
+// Waits until two screenshots some frames apart show a still scene; returns the later one.
+Image esperarQuieto(const Game& game, bool& logrado)
+{
+    Image previa = game.screenshot();
+    Image actual;
+    logrado = false;
+    for (double t = 0; t < ESPERA && !logrado; t += 0.3) {
+        Game::sleepSeconds(0.3);
+        actual = game.screenshot();
+        logrado = quieto(previa, actual);
+        previa = actual;
+    }
+    return actual;
+}
+
+// The top-level window at a point of the game window, as the X server stacks them: tells whether a
+// pop-up menu is open there before the pointer moves into it.
+class Pantalla {
+   public:
+    Pantalla() : d_(XOpenDisplay(nullptr)) {}
+    ~Pantalla()
+    {
+        if (d_) XCloseDisplay(d_);
+    }
+    Pantalla(const Pantalla&) = delete;
+    Pantalla& operator=(const Pantalla&) = delete;
+
+    unsigned long ventanaEn(const Game& game, int x, int y) const
+    {
+        if (!d_) return 0;
+        const Geometry g = game.geometry();
+        const Window raiz = DefaultRootWindow(d_);
+        int rx, ry;
+        Window hijo = 0;
+        XTranslateCoordinates(d_, raiz, raiz, g.x + x, g.y + y, &rx, &ry, &hijo);
+        return hijo;
+    }
+
+    // Waits until a window other than `fondo` covers the point.
+    bool esperarOtraVentana(const Game& game, int x, int y, unsigned long fondo) const
+    {
+        for (double t = 0; t < ESPERA; t += 0.1) {
+            const unsigned long w = ventanaEn(game, x, y);
+            if (w != 0 && w != fondo) return true;
+            Game::sleepSeconds(0.1);
+        }
+        return false;
+    }
+
+   private:
+    Display* d_;
+};
 
 }  // namespace
 
 TEST(Maze3EndToEnd, OpensItsWindowPrintsTheHelpAndShowsTheBoard)
 {
     Game game(MAZE_BIN, MAZE_DIR);
-    ASSERT_TRUE(game.waitWindow(TITULO));
+    ASSERT_TRUE(game.waitWindow(TITULO, VENTANA));
     EXPECT_EQ(TITULO, game.title());
     EXPECT_EQ(game.geometry(), (Geometry{0, 0, 600, 400}));
-    const Image img = game.screenshotUntil(tablero);
-    EXPECT_TRUE(keepIfFailed(tablero(img), img, "maze3_first_picture"));
+    const Image img = game.screenshotUntil(tablero, ESPERA);
+    ASSERT_TRUE(keepIfFailed(tablero(img), img, "maze3_first_picture"));
     // The top-left corner looks past the board into the black.
-    EXPECT_GT(countPixels(img, {0, 0, 60, 40}, colour::black), 60 * 40 * 9 / 10);
-    EXPECT_EQ(0, game.escape());
+    EXPECT_TRUE(keepIfFailed(countPixels(img, {0, 0, 60, 40}, colour::black) > 60 * 40 * 9 / 10, img,
+                             "maze3_first_picture_corner"));
+    EXPECT_EQ(0, game.escape(SALIDA));
     EXPECT_EQ(AYUDA, game.output());
 }
 
 TEST(Maze3EndToEnd, ArrowsMoveTheNomperViewKeysAndMouseActAndEscQuits)
 {
     Game game(MAZE_BIN, MAZE_DIR);
-    ASSERT_TRUE(game.waitWindow(TITULO));
-    const Image inicio = game.screenshotUntil(tablero);
+    ASSERT_TRUE(game.waitWindow(TITULO, VENTANA));
+    const Image inicio = game.screenshotUntil(tablero, ESPERA);
     ASSERT_TRUE(keepIfFailed(tablero(inicio), inicio, "maze3_start"));
 
     // Up moves the Nomper along z; the camera keeps it centred, so the board below shifts under it.
@@ -64,54 +138,69 @@ TEST(Maze3EndToEnd, ArrowsMoveTheNomperViewKeysAndMouseActAndEscQuits)
         return countDifferent(inicio, img, {0, 250, 600, 150}) > 600 * 150 / 10 &&
                countPixels(img, CENTRO, colour::yellow) > 100;
     };
-    const Image despues = game.screenshotUntil(movido, 5.0);
-    EXPECT_TRUE(keepIfFailed(movido(despues), despues, "maze3_after_up"));
+    const Image despues = game.screenshotUntil(movido, ESPERA);
+    ASSERT_TRUE(keepIfFailed(movido(despues), despues, "maze3_after_up"));
+
+    // P pauses: the Nomper and the ghosts stand, frames go on.
+    game.key('p');
+    bool pausado = false;
+    const Image antes = esperarQuieto(game, pausado);
+    ASSERT_TRUE(keepIfFailed(pausado, antes, "maze3_paused"));
+
+    // A left drag turns the board about the Nomper, which stays at the centre, for as long as the button is
+    // held; the release stops the spin.
+    game.mouseMove(300, 200);
+    game.mouseDown(1);
+    game.mouseMove(250, 200);
+    const auto girado = [&](const Image& img) {
+        return countDifferent(antes, img, TODO) > 600 * 400 / 10 &&
+               countPixels(img, CENTRO, colour::yellow) > 100;
+    };
+    const Image vuelta = game.screenshotUntil(girado, ESPERA);
+    game.mouseUp(1);
+    EXPECT_TRUE(keepIfFailed(girado(vuelta), vuelta, "maze3_turned"));
+    bool parado = false;
+    const Image tras_soltar = esperarQuieto(game, parado);
+    EXPECT_TRUE(keepIfFailed(parado, tras_soltar, "maze3_spin_stopped"));
 
     // V to the wireframe view.
     game.key('v');
-    const Image wire = game.screenshotUntil(alambre, 5.0);
+    const Image wire = game.screenshotUntil(alambre, ESPERA);
     EXPECT_TRUE(keepIfFailed(alambre(wire), wire, "maze3_wireframe"));
 
     // A middle-button press says so on standard output, once per press.
     game.click(2, 300, 200);
     game.click(2, 300, 200);
     std::string salida;
-    for (int i = 0; i < 50 && salida.find("HOLAHOLA") == std::string::npos; i++) {
+    for (double t = 0; t < ESPERA && salida.find("HOLAHOLA") == std::string::npos; t += 0.1) {
         Game::sleepSeconds(0.1);
         salida = game.output();
     }
     EXPECT_NE(std::string::npos, salida.find("\n\nHOLAHOLA")) << salida;
 
-    // A left drag turns the board about the Nomper, which stays at the centre.
-    const Image antes = game.screenshot();
-    game.mouseMove(300, 200);
-    game.mouseDown(1);
-    game.mouseMove(250, 200);
-    Game::sleepSeconds(0.5);
-    game.mouseUp(1);
-    const Image girado = game.screenshot();
-    EXPECT_GT(countDifferent(antes, girado, TODO), 600 * 400 / 10);
-    EXPECT_TRUE(keepIfFailed(countPixels(girado, CENTRO, colour::yellow) > 100, girado, "maze3_turned"));
-
-    EXPECT_EQ(0, game.escape());
+    EXPECT_EQ(0, game.escape(SALIDA));
 }
 
 TEST(Maze3EndToEnd, TheMenuTurnsTheBoardToWireframe)
 {
     Game game(MAZE_BIN, MAZE_DIR);
-    ASSERT_TRUE(game.waitWindow(TITULO));
-    game.screenshotUntil(tablero);
+    ASSERT_TRUE(game.waitWindow(TITULO, VENTANA));
+    const Image inicio = game.screenshotUntil(tablero, ESPERA);
+    ASSERT_TRUE(keepIfFailed(tablero(inicio), inicio, "maze3_menu_start"));
+    const Pantalla pantalla;
+    const unsigned long juego = pantalla.ventanaEn(game, 590, 390);
+    ASSERT_NE(0u, juego);
+
     // The menu opens with its top-left corner at the pointer, entries about 26 pixels apart; pointing at
-    // "Ajustar Visualizacion" opens its submenu at the right edge, 230 pixels on, where "Alambrado" comes
-    // first.
+    // "Ajustar Visualizacion" opens its submenu, whose first entry "Alambrado" lies at the same height.
+    // Each step waits until the window it points into is on the screen, so that the pointer lands in it.
     game.click(3, 100, 100);
-    Game::sleepSeconds(0.3);
+    ASSERT_TRUE(pantalla.esperarOtraVentana(game, 110, 110, juego)) << "the pop-up menu did not open";
     game.mouseMove(150, 113);
-    Game::sleepSeconds(0.3);
+    ASSERT_TRUE(pantalla.esperarOtraVentana(game, 400, 113, juego)) << "the view submenu did not open";
     game.mouseMove(300, 113);
-    Game::sleepSeconds(0.3);
     game.click(1, 400, 113);
-    const Image img = game.screenshotUntil(alambre, 5.0);
+    const Image img = game.screenshotUntil(alambre, ESPERA);
     EXPECT_TRUE(keepIfFailed(alambre(img), img, "maze3_menu_wireframe"));
-    EXPECT_EQ(0, game.escape());
+    EXPECT_EQ(0, game.escape(SALIDA));
 }

@@ -11,6 +11,7 @@
 #include "maze3_fixture.h"
 #include "nomper.h"
 
+using maze3test::Maze3GlTest;
 using maze3test::Maze3Test;
 using namespace e2e;
 
@@ -45,7 +46,7 @@ const Rect CENTRO = {300, 200, 200, 200};
 
 }  // namespace
 
-TEST_F(Maze3Test, StartUpSetsTheGlStateCompilesTheFixedListsAndLoadsEveryTexture)
+TEST_F(Maze3GlTest, StartUpSetsTheGlStateCompilesTheFixedListsAndLoadsEveryTexture)
 {
     // Blending (for the see-through ghosts), smooth lines, depth and the evaluator that draws the ghosts.
     for (GLenum cap : {GL_BLEND, GL_LINE_SMOOTH, GL_DEPTH_TEST, GL_MAP2_VERTEX_3})
@@ -84,7 +85,7 @@ TEST_F(Maze3Test, StartUpSetsTheGlStateCompilesTheFixedListsAndLoadsEveryTexture
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
 
-TEST_F(Maze3Test, ABadTextureFileLeavesAPlainTextureAndOneLineOnStandardError)
+TEST_F(Maze3GlTest, ABadTextureFileLeavesAPlainTextureAndOneLineOnStandardError)
 {
     const std::string ruta = ::testing::TempDir() + "maze3_roto.bmp";
     std::ofstream(ruta, std::ios::binary) << "BMnot really";
@@ -126,7 +127,7 @@ TEST_F(Maze3Test, ABadTextureFileLeavesAPlainTextureAndOneLineOnStandardError)
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
 
-TEST_F(Maze3Test, CellsByViewSetShadingAndTexturingAndLeaveTheMatrixStackAlone)
+TEST_F(Maze3GlTest, CellsByViewSetShadingAndTexturingAndLeaveTheMatrixStackAlone)
 {
     struct Caso {
         int vista;
@@ -159,7 +160,7 @@ TEST_F(Maze3Test, CellsByViewSetShadingAndTexturingAndLeaveTheMatrixStackAlone)
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
 
-TEST_F(Maze3Test, WireframeWallsSitHalfBelowTheFloorLines)
+TEST_F(Maze3GlTest, WireframeWallsSitHalfBelowTheFloorLines)
 {
     // Seen from the side: the wire cube reaches below y = 0 and the solid one does not.
     glDisable(GL_LIGHTING);
@@ -203,7 +204,7 @@ TEST_F(Maze3Test, MouthAnglesAndVectorHelpers)
     EXPECT_EQ(0, cero.z);
 }
 
-TEST_F(Maze3Test, TheNomperIsAYellowBallWithARedMouth)
+TEST_F(Maze3GlTest, TheNomperIsAYellowBallWithARedMouth)
 {
     luces();
     vistaOrto(5);
@@ -245,7 +246,7 @@ static void dibujarUnFantasma(int color, unsigned char transparente, float fondo
     dibujarFantasma(0, color, transparente);
 }
 
-TEST_F(Maze3Test, GhostsShowTheirLitColourOrTheirPlainColourWithTheLightsOff)
+TEST_F(Maze3GlTest, GhostsShowTheirLitColourOrTheirPlainColourWithTheLightsOff)
 {
     const GLint antes = profundidadModelview();
     const auto verdoso = [](Rgb c) { return c.g > c.r + 30 && c.g > c.b + 30; };
@@ -266,7 +267,7 @@ TEST_F(Maze3Test, GhostsShowTheirLitColourOrTheirPlainColourWithTheLightsOff)
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
 
-TEST_F(Maze3Test, AnEatenGhostIsSeeThrough)
+TEST_F(Maze3GlTest, AnEatenGhostIsSeeThrough)
 {
     // The light behind the ghost: its front shows the dark ambient colour of its material.
     light_position[1][2] = -50;
@@ -308,7 +309,7 @@ TEST_F(Maze3Test, GhostsBobOncePerTwelveFramesAndTheirAngleStaysWithinATurn)
     EXPECT_NEAR(altura_bob(360), altura_bob(0), 1e-9);
 }
 
-TEST_F(Maze3Test, AFrameShowsTheBoardAndTheNomperAtTheCentreAndLeavesGlClean)
+TEST_F(Maze3GlTest, AFrameShowsTheBoardAndTheNomperAtTheCentreAndLeavesGlClean)
 {
     reshape(gltest::kWidth, gltest::kHeight);
     const GLint antes = profundidadModelview();

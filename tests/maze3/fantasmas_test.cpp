@@ -5,6 +5,7 @@
 
 #include "maze3_fixture.h"
 
+using maze3test::Maze3GlTest;
 using maze3test::Maze3Test;
 
 namespace {
@@ -216,15 +217,17 @@ TEST_F(Maze3Test, VisitCountsAndOpenWays)
     EXPECT_FALSE(puedo_mover(5, 5, 0));
 }
 
-TEST_F(Maze3Test, ALongGameKeepsEveryPieceOnOpenCells)
+TEST_F(Maze3GlTest, ALongGameKeepsEveryPieceOnOpenCells)
 {
     // Ticks with a frame every few of them (as after input, ticks outnumber frames) and an arrow every few
-    // ticks from a fixed sequence, through powers, eaten ghosts and deaths.
+    // ticks from a fixed sequence. This sequence reaches, within 800 ticks, a power pellet, an eaten ghost,
+    // deaths and the restart after the last life; the frames, which the death and the restart need, are
+    // what costs time, so the game is no longer than that.
     reshape(8, 8);  // a small viewport keeps the frames cheap
-    unsigned semilla = 12345;
+    unsigned semilla = 72;
     const int flechas[4] = {GLUT_KEY_LEFT, GLUT_KEY_UP, GLUT_KEY_RIGHT, GLUT_KEY_DOWN};
-    int muertes = 0, comidos = 0;  // deaths, and ticks that ended with a ghost eaten
-    for (int t = 0; t < 2400; t++) {
+    int muertes = 0, comidos = 0, reinicios = 0;  // deaths, ticks that ended with a ghost eaten, restarts
+    for (int t = 0; t < 800; t++) {
         if (t % 7 == 0) {
             semilla = semilla * 1103515245u + 12345u;
             special(flechas[(semilla >> 16) % 4], 0, 0);
@@ -234,6 +237,7 @@ TEST_F(Maze3Test, ALongGameKeepsEveryPieceOnOpenCells)
         for (const DatosFantasma& f : fantasmas) comidos += f.estado == FAN_REGRESANDO;
         if (t % 8 == 0) display();
         muertes += vidas != vidas_antes;
+        reinicios += vidas_antes == 1 && vidas == 5;
         int nompers = 0;
         for (auto& fila : tablero)
             for (int c : fila) nompers += c == TAB_NOMPER;
@@ -248,4 +252,5 @@ TEST_F(Maze3Test, ALongGameKeepsEveryPieceOnOpenCells)
     }
     EXPECT_GT(muertes, 0);
     EXPECT_GT(comidos, 0);
+    EXPECT_GT(reinicios, 0);
 }

@@ -7,6 +7,7 @@
 #include "gl_test_support.h"
 #include "maze3_fixture.h"
 
+using maze3test::Maze3GlTest;
 using maze3test::Maze3Test;
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(Maze3Test, AClosedWayRequestedIsTakenAtTheFirstCentreWhereItOpens)
     EXPECT_EQ(DIR_DERECHA, ultima_flecha);
 }
 
-TEST_F(Maze3Test, PauseFreezesMovesButNotArrowsNorThePowerCount)
+TEST_F(Maze3GlTest, PauseFreezesMovesButNotArrowsNorThePowerCount)
 {
     keyboard('p', 0, 0);
     ASSERT_TRUE(pausa);
@@ -199,7 +200,7 @@ TEST_F(Maze3Test, TheSpinWrapsAbove360ToOneAndBelowZeroBy360)
     }
 }
 
-TEST_F(Maze3Test, EveryFrameArmsOneTickOf60Milliseconds)
+TEST_F(Maze3GlTest, EveryFrameArmsOneTickOf60Milliseconds)
 {
     armados.clear();
     armarTimer = registrarTimer;
@@ -212,7 +213,7 @@ TEST_F(Maze3Test, EveryFrameArmsOneTickOf60Milliseconds)
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
 
-TEST_F(Maze3Test, TheCameraKeepsTheNomperAtTheCentreHoweverTheBoardIsTurned)
+TEST_F(Maze3GlTest, TheCameraKeepsTheNomperAtTheCentreHoweverTheBoardIsTurned)
 {
     reshape(gltest::kWidth, gltest::kHeight);
     rel_z = 0.4;

@@ -1,4 +1,5 @@
-// Shared set-up of maze3's tests: the game folder as working directory, start-up once, the start state.
+// Shared set-up of maze3's tests: the game folder as working directory, the start state, and for the tests
+// that draw the start-up once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ inline void restaurarLuces()
     sombra = c.sombra;
 }
 
+// The game's state as at start, without the GL start-up: enough for the rules, the input and the settings.
 class Maze3Test : public ::testing::Test {
    protected:
     void SetUp() override
@@ -73,7 +75,6 @@ class Maze3Test : public ::testing::Test {
         ASSERT_EQ(0, chdir(MAZE_DIR));
         armarTimer = noArmarTimer;
         lucesIniciales();
-        iniciarUnaVez();
         restaurarLuces();
         luz = LUZ_AMBIENTE_GLOBAL;
         parametro = 23;
@@ -111,6 +112,18 @@ class Maze3Test : public ::testing::Test {
             f.x = 1;
             f.z = 1;
         }
+    }
+};
+
+// For the tests that draw or look at what the start-up made: textures, display lists and menus as well.
+class Maze3GlTest : public Maze3Test {
+   protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, chdir(MAZE_DIR));
+        lucesIniciales();
+        iniciarUnaVez();
+        Maze3Test::SetUp();
     }
 };
 

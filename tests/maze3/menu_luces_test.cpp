@@ -4,9 +4,10 @@
 #include "gl_test_support.h"
 #include "maze3_fixture.h"
 
+using maze3test::Maze3GlTest;
 using maze3test::Maze3Test;
 
-TEST_F(Maze3Test, LightsAreAppliedUnderTheBoardTurnAndSwitchLightingAsAWhole)
+TEST_F(Maze3GlTest, LightsAreAppliedUnderTheBoardTurnAndSwitchLightingAsAWhole)
 {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -68,7 +69,7 @@ TEST_F(Maze3Test, ColourSettersClampToZeroAndOneAndPositionsHaveNoBound)
     EXPECT_FLOAT_EQ(1, light_position[2][3]);
 }
 
-TEST_F(Maze3Test, TheMenuTreeHasItsEntriesOnTheRightButton)
+TEST_F(Maze3GlTest, TheMenuTreeHasItsEntriesOnTheRightButton)
 {
     struct Caso {
         int id;

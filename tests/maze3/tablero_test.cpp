@@ -3,6 +3,7 @@
 
 #include "maze3_fixture.h"
 
+using maze3test::Maze3GlTest;
 using maze3test::Maze3Test;
 
 namespace {
@@ -247,7 +248,7 @@ TEST_F(Maze3Test, FrameRulesClearTheBoardSpeedUpAndRestartAfterTheLastLife)
     EXPECT_DOUBLE_EQ(0.2, AVANCE);
 }
 
-TEST_F(Maze3Test, TheFramePassFindsTheLastPelletEatenWhilePowerPelletsRemain)
+TEST_F(Maze3GlTest, TheFramePassFindsTheLastPelletEatenWhilePowerPelletsRemain)
 {
     for (auto& fila : tablero)
         for (int& c : fila)
@@ -265,7 +266,7 @@ TEST_F(Maze3Test, TheFramePassFindsTheLastPelletEatenWhilePowerPelletsRemain)
     EXPECT_EQ(1, contar(tablero, TAB_BOLA));
 }
 
-TEST_F(Maze3Test, TheFrameThatDrawsTheLastDyingPictureEndsTheDeathEvenAfterExtraTicks)
+TEST_F(Maze3GlTest, TheFrameThatDrawsTheLastDyingPictureEndsTheDeathEvenAfterExtraTicks)
 {
     apartarFantasmas();
     fantasmas[0].x = 11;
