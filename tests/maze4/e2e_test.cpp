@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "no_regular.h"
 
 using namespace e2e;
 
@@ -140,27 +144,44 @@ bool elegir(Game& game, int principal, int sub = -1)
     return true;
 }
 
-// A folder of its own with a board file of 24 lines of 23 characters, each ended by CR LF.
+// A folder of its own, removed with what the test put in it.
 class Carpeta {
    public:
-    explicit Carpeta(const std::string* filas = nullptr)
+    Carpeta()
     {
         char plantilla[] = "/tmp/maze4_e2eXXXXXX";
         if (mkdtemp(plantilla)) ruta_ = plantilla;
-        if (!filas || ruta_.empty()) return;
+    }
+    // With a board file of 24 lines of 23 characters, each ended by CR LF.
+    explicit Carpeta(const std::string* filas) : Carpeta()
+    {
+        if (ruta_.empty()) return;
         std::ofstream f(ruta_ + "/level1.txt", std::ios::binary);
         for (int k = 0; k < 24; ++k) f << filas[k] << "\r\n";
+        puestos_.emplace_back("level1.txt", -1);
     }
     ~Carpeta()
     {
-        if (ruta_.empty()) return;
-        unlink((ruta_ + "/level1.txt").c_str());
-        rmdir(ruta_.c_str());
+        for (const auto& p : puestos_) {
+            if (p.second < 0)
+                unlink((ruta_ + "/" + p.first).c_str());
+            else
+                m4::quitarNoRegular(static_cast<m4::ClaseNoRegular>(p.second), ruta_ + "/" + p.first);
+        }
+        if (!ruta_.empty()) rmdir(ruta_.c_str());
+    }
+    // Puts `nombre` in the folder as a thing that is not a regular file.
+    bool poner(const std::string& nombre, m4::ClaseNoRegular clase)
+    {
+        if (!m4::crearNoRegular(clase, ruta_ + "/" + nombre)) return false;
+        puestos_.emplace_back(nombre, clase);
+        return true;
     }
     const std::string& ruta() const { return ruta_; }
 
    private:
     std::string ruta_;
+    std::vector<std::pair<std::string, int>> puestos_;  // name, and its class (-1 a regular file)
 };
 
 // A board on which only the Nomper moves: it starts in a tunnel row (row 20) and, sent west, runs
@@ -285,23 +306,42 @@ TEST(Maze4EndToEnd, MenuTurnsOnWireframeAndTheClassicCameraAndPFreezesPlay)
     EXPECT_EQ(0, game.escape());
 }
 
+// Every run-time file missing, or each of them a directory, a FIFO that nobody writes to, or a link to the
+// endless /dev/zero: the game starts at once and plays on an empty board with plain ghosts.
 TEST(Maze4EndToEnd, MissingBoardAndTexturesKeepTheGameRunning)
 {
-    Carpeta carpeta;
-    ASSERT_FALSE(carpeta.ruta().empty());
-    Game game(MAZE_BIN, carpeta.ruta());
-    ASSERT_TRUE(game.waitWindow(TITULO));
-    // An empty board of open cells: the Nomper, untextured ghosts and the three life icons.
-    const auto dibujado = [](const Image& img) { return countPixels(img, TODO, colour::yellow) > 200; };
-    const Image img = game.screenshotUntil(dibujado);
-    EXPECT_TRUE(keepIfFailed(dibujado(img), img, "maze4_missing_files"));
+    const char* const archivos[] = {
+        "level1.txt",          "fantasma_skin_r.tga",       "fantasma_head_r.tga",
+        "fantasma_skin_t.tga", "fantasma_head_t.tga",       "fantasma_skin_n.tga",
+        "fantasma_head_n.tga", "fantasma_skin_p.tga",       "fantasma_head_p.tga",
+        "fantasma_ojo1.tga",   "fantasma_skin_comible.tga", "fantasma_head_comible.tga"};
+    for (int clase = -1; clase < 3; ++clase) {
+        SCOPED_TRACE(clase < 0 ? "missing" : m4::nombreClase(static_cast<m4::ClaseNoRegular>(clase)));
+        Carpeta carpeta;
+        ASSERT_FALSE(carpeta.ruta().empty());
+        for (const char* a : archivos) {
+            if (clase >= 0) {
+                ASSERT_TRUE(carpeta.poner(a, static_cast<m4::ClaseNoRegular>(clase)));
+            }
+        }
+        Game game(MAZE_BIN, carpeta.ruta());
+        ASSERT_TRUE(game.waitWindow(TITULO));
+        // An empty board of open cells: the Nomper, untextured ghosts and the three life icons.
+        const auto dibujado = [](const Image& img) { return countPixels(img, TODO, colour::yellow) > 200; };
+        const Image img = game.screenshotUntil(dibujado);
+        EXPECT_TRUE(keepIfFailed(dibujado(img), img, "maze4_missing_files"));
 
-    // With no pellet the first running tick finds the board cleared; the game goes on answering keys.
-    game.key(XK_Left);
-    game.key(XK_Home);
-    EXPECT_EQ(0, bolasDelUltimoVolcado(esperarVolcados(game, 1))) << game.output();
-    EXPECT_TRUE(game.running());
-    EXPECT_NE(std::string::npos, game.errors().find("level1.txt")) << game.errors();
-    EXPECT_EQ(0, game.escape());
-    EXPECT_EQ(0u, game.output().find(AYUDA));
+        // With no pellet the first running tick finds the board cleared; the game goes on answering keys.
+        game.key(XK_Left);
+        game.key(XK_Home);
+        EXPECT_EQ(0, bolasDelUltimoVolcado(esperarVolcados(game, 1))) << game.output();
+        EXPECT_TRUE(game.running());
+        const std::string errores = game.errors();
+        EXPECT_NE(std::string::npos, errores.find("level1.txt: ")) << errores;
+        if (clase >= 0) {
+            EXPECT_NE(std::string::npos, errores.find("fantasma_ojo1.tga: ")) << errores;
+        }
+        EXPECT_EQ(0, game.escape());
+        EXPECT_EQ(0u, game.output().find(AYUDA));
+    }
 }
