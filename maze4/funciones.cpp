@@ -1,7 +1,10 @@
-// Shape helpers of the models: sphere sections, discs, the life icon and stroke-font text.
+// Shape helpers of the models: sphere sections, discs, the life icon and stroke-font text; opening files.
 #include "funciones.h"
 
 #include <GL/freeglut.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -96,4 +99,23 @@ void drawString(const char* s, double x, double y, double tamano)
         }
     }
     glPopMatrix();
+}
+
+AperturaArchivo abrirArchivoRegular(const char* nombre, std::FILE** f)
+{
+    *f = nullptr;
+    // Non-blocking, so that a FIFO without a writer does not hold the game at its open.
+    const int fd = open(nombre, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ARCHIVO_AUSENTE;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return ARCHIVO_NO_REGULAR;
+    }
+    *f = fdopen(fd, "rb");
+    if (!*f) {
+        close(fd);
+        return ARCHIVO_AUSENTE;
+    }
+    return ARCHIVO_ABIERTO;
 }

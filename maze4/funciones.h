@@ -1,5 +1,8 @@
-// Shape helpers of the models: positions, sphere sections, discs, the life icon and stroke-font text.
+// Shape helpers of the models: positions, sphere sections, discs, the life icon and stroke-font text;
+// and the opening of run-time files.
 #pragma once
+
+#include <cstdio>
 
 // A position or a sphere centre.
 struct XYZ {
@@ -15,3 +18,10 @@ void crearCirculo(XYZ c, double r, int n, double a1, double a2);
 void drawVida();
 // Text in the stroke Roman font at (x, y), characters tamano units high; "\n" starts a new line.
 void drawString(const char* s, double x, double y, double tamano);
+
+// How opening a run-time file went.
+enum AperturaArchivo { ARCHIVO_ABIERTO, ARCHIVO_AUSENTE, ARCHIVO_NO_REGULAR };
+// Opens a run-time file for binary reading, but only a regular file: a directory, a FIFO or a device
+// (such as /dev/zero) is refused without blocking. *f is the open file, or null when it is not
+// ARCHIVO_ABIERTO; a file that cannot be opened at all counts as absent.
+AperturaArchivo abrirArchivoRegular(const char* nombre, std::FILE** f);

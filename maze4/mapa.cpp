@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "funciones.h"
+
 namespace {
 
 const char* const ARCHIVO_NIVEL = "level1.txt";
@@ -117,10 +119,16 @@ void pieza(char c, int caras, GLuint tuboH, GLuint tuboV, GLuint vertice)
 void mapaLeerArchivo(mapa_data* mapa, const char* nombre)
 {
     std::memset(mapa->filas, ' ', sizeof mapa->filas);
-    FILE* f = std::fopen(nombre, "rb");
-    if (!f) {
-        std::fprintf(stderr, "%s: cannot be opened; the board is left empty\n", nombre);
-        return;
+    FILE* f = nullptr;
+    switch (abrirArchivoRegular(nombre, &f)) {
+        case ARCHIVO_AUSENTE:
+            std::fprintf(stderr, "%s: cannot be opened; the board is left empty\n", nombre);
+            return;
+        case ARCHIVO_NO_REGULAR:
+            std::fprintf(stderr, "%s: not a regular file; the board is left empty\n", nombre);
+            return;
+        case ARCHIVO_ABIERTO:
+            break;
     }
     size_t leidos = 0;
     for (int k = 0; k < MAPA_FILAS; ++k) leidos += std::fread(mapa->filas[k], 1, MAPA_REGISTRO, f);

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <utility>
 
+#include "funciones.h"
+
+GLint (*construirMipmaps)(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) = gluBuild2DMipmaps;
+
 namespace {
 
 // The only header start accepted: no ID field, no colour map, uncompressed true colour, origin 0.
@@ -29,8 +33,11 @@ long bytesRestantes(FILE* f)
 
 bool cargarTGA(const char* archivo, textura* t)
 {
-    FILE* f = std::fopen(archivo, "rb");
-    if (!f) return false;
+    FILE* f = nullptr;
+    const AperturaArchivo apertura = abrirArchivoRegular(archivo, &f);
+    if (apertura == ARCHIVO_NO_REGULAR)
+        std::fprintf(stderr, "%s: not a regular file; the ghost is drawn without this texture\n", archivo);
+    if (apertura != ARCHIVO_ABIERTO) return false;
     unsigned char cabecera[12];
     unsigned char resto[TAM_RESTO_CABECERA];
     if (std::fread(cabecera, 1, sizeof cabecera, f) != sizeof cabecera ||
@@ -72,11 +79,18 @@ bool cargarTGA(const char* archivo, textura* t)
     GLint alineacion = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alineacion);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (profundidad == 24)
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, t->ancho, t->alto, GL_RGB, GL_UNSIGNED_BYTE, t->datos);
-    else
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, t->ancho, t->alto, GL_RGBA, GL_UNSIGNED_BYTE, t->datos);
+    const GLint error =
+        profundidad == 24
+            ? construirMipmaps(GL_TEXTURE_2D, 3, t->ancho, t->alto, GL_RGB, GL_UNSIGNED_BYTE, t->datos)
+            : construirMipmaps(GL_TEXTURE_2D, 4, t->ancho, t->alto, GL_RGBA, GL_UNSIGNED_BYTE, t->datos);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alineacion);
+    if (error != 0) {
+        std::fprintf(stderr, "%s: the texture cannot be built (%s); the ghost is drawn without it\n", archivo,
+                     reinterpret_cast<const char*>(gluErrorString(error)));
+        glBindTexture(GL_TEXTURE_2D, 0);
+        liberarTextura(t);
+        return false;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return true;

@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "maze4_fixture.h"
+#include "no_regular.h"
 
 namespace {
 
@@ -131,6 +133,29 @@ TEST_F(Archivo, MissingShortAndEmptyFilesLeaveOpenCellsAndSaySo)
     cargarInfo(&info, &texto);
     EXPECT_EQ(CELDA_PARED, info.celdas[11][22]);
     EXPECT_EQ(CELDA_ABIERTA, info.celdas[12][0]);
+}
+
+TEST_F(Archivo, ADirectoryAFifoOrDevZeroIsRefusedAtOnceLikeAMissingFile)
+{
+    char carpeta[] = "/tmp/maze4_boardXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(carpeta));
+    const std::string nombre = std::string(carpeta) + "/level1.txt";
+    for (const m4::ClaseNoRegular clase : m4::CLASES_NO_REGULARES) {
+        SCOPED_TRACE(m4::nombreClase(clase));
+        ASSERT_TRUE(m4::crearNoRegular(clase, nombre));
+        std::memset(texto.filas, '-', sizeof texto.filas);
+        EXPECT_TRUE(m4::aTiempo([&] { leerRuta(nombre); }, nombre));
+        m4::quitarNoRegular(clase, nombre);
+        // One line that names the file, and the board of a missing file: open cells, no pellet.
+        EXPECT_EQ(0u, err.find(nombre + ": ")) << err;
+        EXPECT_EQ(err.size() - 1, err.find('\n')) << err;
+        cargarInfo(&info, &texto);
+        EXPECT_EQ(0, info.totalBolas);
+        for (int fila = 0; fila < MAPA_FILAS; ++fila)
+            for (int columna = 0; columna < MAPA_COLUMNAS; ++columna)
+                ASSERT_EQ(CELDA_ABIERTA, info.celdas[fila][columna]) << fila << "," << columna;
+    }
+    rmdir(carpeta);
 }
 
 TEST_F(Archivo, EveryByteGivesItsCellValue)

@@ -1,5 +1,6 @@
 // TGA loader: pixel order and formats, the texture it builds, and files it refuses.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "no_regular.h"
 #include "texturas.h"
 
 namespace {
@@ -150,6 +152,61 @@ TEST_F(Tga, RefusedFilesLeaveTheRecordWithoutAnImage)
     }
     EXPECT_FALSE(cargarTGA("/nonexistent/fantasma_ojo1.tga", &t));
     EXPECT_EQ(0u, t.id);
+}
+
+TEST_F(Tga, ADirectoryAFifoOrDevZeroIsRefusedAtOnceWithOneLine)
+{
+    char carpeta[] = "/tmp/maze4_tgaXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(carpeta));
+    const std::string nombre = std::string(carpeta) + "/fantasma_ojo1.tga";
+    for (const m4::ClaseNoRegular clase : m4::CLASES_NO_REGULARES) {
+        SCOPED_TRACE(m4::nombreClase(clase));
+        ASSERT_TRUE(m4::crearNoRegular(clase, nombre));
+        bool cargado = true;
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(m4::aTiempo([&] { cargado = cargarTGA(nombre.c_str(), &t); }, nombre));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        m4::quitarNoRegular(clase, nombre);
+        EXPECT_FALSE(cargado);
+        EXPECT_EQ(0u, t.id);
+        EXPECT_EQ(nullptr, t.datos);
+        EXPECT_EQ(0u, err.find(nombre + ": ")) << err;
+        EXPECT_EQ(err.size() - 1, err.find('\n')) << err;
+    }
+    rmdir(carpeta);
+}
+
+// Stands in for the mipmap builder when it runs out of memory; notes the texture it was handed.
+GLint texturaAlFallar = 0;
+GLint mipmapsSinMemoria(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)
+{
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texturaAlFallar);
+    return GLU_OUT_OF_MEMORY;
+}
+
+TEST_F(Tga, MipmapsThatCannotBeBuiltLeaveNoImageAndOneLine)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    construirMipmaps = mipmapsSinMemoria;
+    ::testing::internal::CaptureStderr();
+    const bool cargado = cargar(imagen(2, 2, 24));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    construirMipmaps = gluBuild2DMipmaps;
+    EXPECT_FALSE(cargado);
+    EXPECT_EQ(0u, t.id);
+    EXPECT_EQ(nullptr, t.datos);
+    ASSERT_NE(0, texturaAlFallar);
+    EXPECT_FALSE(glIsTexture(texturaAlFallar)) << "the texture made for the image is not kept";
+    EXPECT_EQ(0u, err.find(ruta + ": ")) << err;
+    EXPECT_EQ(err.size() - 1, err.find('\n')) << err;
+    GLint v = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &v);
+    EXPECT_EQ(0, v);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &v);
+    EXPECT_EQ(4, v);
+    // The same file loads once the mipmaps can be built.
+    EXPECT_TRUE(cargarTGA(ruta.c_str(), &t));
+    EXPECT_NE(0u, t.id);
 }
 
 TEST_F(Tga, RecordWithoutImageBindsNoTexture)
