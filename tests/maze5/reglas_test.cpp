@@ -228,6 +228,56 @@ TEST_F(Maze5Test, FastCharactersNeverLeaveTheBoard)
     }
 }
 
+// A tunnel down column 3 and another down column 24. Just after a wrap down through the bottom edge, a
+// fast Nomper turned up and a fast ghost sent up stay within a step of the board and never come back
+// onto it from above; the Nomper eats only cells within one cell of where it stands.
+TEST_F(Maze5Test, TurningUpJustAfterAWrapDownKeepsCharactersOnTheBoard)
+{
+    for (float v : {0.75f, 0.9f, 0.975f}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> lineas(FILAS, std::string(COLUMNAS, 'P'));
+        for (auto& l : lineas) l[3] = l[24] = '.';
+        ponerGrilla(lineas);
+        apartarFantasmas();
+        puntaje = 0;
+        velocidadNomper = velocidadFantasmas = v;
+        ponerNomper(centroX(3), centroY(25), ABAJO);
+        bool vuelto = false;
+        for (int t = 0; t < 150; t++) {
+            int antes[FILAS];
+            for (int j = 0; j < FILAS; j++) antes[j] = grilla[3][j];
+            const float y = posNomper[1];
+            avanzarTick();
+            if (!vuelto && y < 0 && posNomper[1] > 0) {
+                teclasEspeciales(GLUT_KEY_UP, 0, 0);
+                vuelto = true;
+            }
+            ASSERT_LE(std::abs(posNomper[1]), 15.0f + v) << t;
+            for (int j = 0; j < FILAS; j++) {
+                if (antes[j] != grilla[3][j]) {
+                    EXPECT_LE(std::abs(centroY(j) - posNomper[1]), 1.0f) << t << " " << j;
+                }
+            }
+        }
+        EXPECT_TRUE(vuelto);
+
+        float x = centroX(24), gy = centroY(25);
+        int dir = ABAJO, anterior = ABAJO;
+        vuelto = false;
+        for (int t = 0; t < 150; t++) {
+            const float antes = gy;
+            desplazarFantasma(x, gy, dir, anterior);
+            if (!vuelto && antes < 0 && gy > 0) {
+                anterior = dir;
+                dir = ARRIBA;
+                vuelto = true;
+            }
+            ASSERT_LE(std::abs(gy), 15.0f + v) << t;
+        }
+        EXPECT_TRUE(vuelto);
+    }
+}
+
 TEST_F(Maze5Test, GhostsStartLeftDownRightAndTheDoorRuleSendsGhost2Up)
 {
     EXPECT_EQ(IZQUIERDA, dirFantasma[0][ACTUAL]);
