@@ -240,6 +240,10 @@ TEST_F(Maze5Test, DisplayKeysAndMenusSwitchTheLooks)
     EXPECT_FLOAT_EQ(1.0f, colorCubos[2]);
     menuColorCubos(0);
     EXPECT_FLOAT_EQ(0.2f, colorCubos[0]);
+    for (int k = 0; k < 5; k++) menuColorCubos(5);
+    EXPECT_EQ(3.27825553e-8f, colorCubos[2]);
+    menuColorCubos(5);
+    EXPECT_EQ(0.0f, colorCubos[2]);
 }
 
 TEST_F(Maze5Test, ArrowsAndHomeAreIgnoredWhilePaused)
@@ -283,9 +287,8 @@ TEST_F(Maze5Test, LightColourStepsAndMovesOnlyWhereTheyApply)
     cambiarColorLuz(0);
     EXPECT_EQ(1.0f, colorLuz[0]);
     for (int k = 0; k < 5; k++) cambiarColorLuz(1);
-    EXPECT_GT(colorLuz[0], 0.0f);
-    EXPECT_LT(colorLuz[0], 1e-7f);
-    EXPECT_EQ(colorLuz[0], colorEspecular[0]);
+    EXPECT_EQ(3.27825553e-8f, colorLuz[0]);  // steps of the double 0.2, each result a float
+    EXPECT_EQ(3.27825553e-8f, colorEspecular[0]);
     cambiarColorLuz(1);
     EXPECT_EQ(0.0f, colorLuz[0]);
     float difuso[4];
