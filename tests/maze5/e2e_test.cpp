@@ -3,8 +3,12 @@
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 // After the test framework, whose names Xlib's macros would hide.
@@ -126,6 +130,31 @@ TEST(Maze5EndToEnd, PauseStopsThePictureAndTexturedWallsShowWhilePaused)
     const Image sigue = game.screenshotUntil([](const Image& img) { return !marcaPausa(img); });
     EXPECT_TRUE(keepIfFailed(!marcaPausa(sigue), sigue, "maze5_e2e_resumed"));
     EXPECT_EQ(0, game.escape(30.0));
+}
+
+// A FIFO named like a board and another named like a texture: start-up goes on with the board of a missing
+// file (pellets around the ghost house), says which files it ignored, and Esc still ends the program.
+TEST(Maze5EndToEnd, FifosNamedLikeABoardAndATextureDoNotHoldUpTheStart)
+{
+    char plantilla[] = "/tmp/maze5-e2e-XXXXXX";
+    const std::string carpeta = mkdtemp(plantilla);
+    ASSERT_EQ(0, mkfifo((carpeta + "/tab1.txt").c_str(), 0644));
+    ASSERT_EQ(0, mkfifo((carpeta + "/texA.bmp").c_str(), 0644));
+    {
+        Game game(MAZE_BIN, carpeta);
+        ASSERT_TRUE(game.waitWindow(TITULO, 60.0));
+        const auto pastillas = [](const Image& img) {
+            return countPixels(img, TABLERO, colour::near({255, 255, 204}, 24)) > 8000 &&
+                   countPixels(img, PUNTAJE, colour::cyan) > 100;
+        };
+        const Image img = game.screenshotUntil(pastillas);
+        EXPECT_TRUE(keepIfFailed(pastillas(img), img, "maze5_e2e_fifos"));
+        EXPECT_EQ(0, game.escape(30.0));
+        const std::string errores = game.errors();
+        EXPECT_NE(std::string::npos, errores.find("tab1.txt")) << errores;
+        EXPECT_NE(std::string::npos, errores.find("texA.bmp")) << errores;
+    }
+    EXPECT_EQ(0, std::system(("rm -rf '" + carpeta + "'").c_str()));
 }
 
 namespace {
