@@ -76,6 +76,42 @@ TEST_F(Maze5Test, ClearedBoardLeadsToTheNextOnThe101stFrame)
     EXPECT_TRUE(ganador);
 }
 
+// A cleared board is looked at before the lives: clearing it with the last catch still counts as cleared.
+TEST_F(Maze5Test, ClearedBoardTakesPrecedenceOverALostGame)
+{
+    vaciarGrilla();
+    vidasRestantes = 0;
+    EXPECT_EQ(RAMA_NIVEL_COMPLETO, flujoNivel().rama);
+    EXPECT_TRUE(ganador);
+    EXPECT_EQ(1, esperaNivel);
+}
+
+// Every board load clears the pause and the state of the level, whoever asks for it.
+TEST_F(Maze5Test, BoardLoadClearsThePauseAndTheLevelState)
+{
+    enPausa = muriendo = modoPoder = true;
+    esperaNivel = 40;
+    comido[0] = regresando[1] = fueraDeCasa[2] = true;
+    alturaRegreso[5] = 0.6f;
+    posNomper[0] = 3.0f;
+    posFantasma[2][1] = -6.0f;
+    dirNomper[ACTUAL] = DERECHA;
+    dirFantasma[1][ACTUAL] = ARRIBA;
+    cargarNivel("no-existe.txt");
+    EXPECT_FALSE(enPausa);
+    EXPECT_FALSE(muriendo);
+    EXPECT_FALSE(modoPoder);
+    EXPECT_EQ(0, esperaNivel);
+    EXPECT_FALSE(comido[0] || regresando[1] || fueraDeCasa[2]);
+    EXPECT_EQ(0.0f, alturaRegreso[5]);
+    EXPECT_EQ(0.0f, posNomper[0]);
+    EXPECT_EQ(-7.5f, posNomper[1]);
+    EXPECT_EQ(2.0f, posFantasma[2][0]);
+    EXPECT_EQ(1.5f, posFantasma[2][1]);
+    EXPECT_EQ(QUIETO, dirNomper[ACTUAL]);
+    EXPECT_EQ(ABAJO, dirFantasma[1][ACTUAL]);
+}
+
 TEST_F(Maze5Test, LostGameDrawsEveryoneWhereTheyStand)
 {
     vidasRestantes = 0;
