@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "archivoTablero.h"
+
 namespace {
 
 const int TAM_CABECERA_ARCHIVO = 14;
@@ -51,7 +53,8 @@ struct CerrarArchivo {
 std::unique_ptr<unsigned char[]> cargarBMP(const char* ruta, int& ancho, int& alto)
 {
     if (!ruta || !extensionBMP(ruta)) return nullptr;
-    std::unique_ptr<std::FILE, CerrarArchivo> archivo(std::fopen(ruta, "rb"));
+    long long tamano = 0;
+    std::unique_ptr<std::FILE, CerrarArchivo> archivo(abrirArchivoRegular(ruta, "rb", tamano));
     if (!archivo) return nullptr;
 
     unsigned char cabecera[TAM_CABECERA_ARCHIVO];
@@ -71,9 +74,10 @@ std::unique_ptr<unsigned char[]> cargarBMP(const char* ruta, int& ancho, int& al
     const size_t relleno = (4 - bytesFila % 4) % 4;  // every stored row is padded to 4 bytes
 
     const uint32_t desplazamiento = leer32(cabecera + 10);
-    if (desplazamiento > 0x7fffffffu || std::fseek(archivo.get(), long(desplazamiento), SEEK_SET) != 0) {
-        return nullptr;
-    }
+    // Nothing is allocated for pixels that the file does not hold.
+    const int64_t necesarios =
+        int64_t(desplazamiento) + int64_t(filas - 1) * int64_t(bytesFila + relleno) + int64_t(bytesFila);
+    if (necesarios > tamano || std::fseek(archivo.get(), long(desplazamiento), SEEK_SET) != 0) return nullptr;
     std::unique_ptr<unsigned char[]> datos(new unsigned char[filas * bytesFila]);
     for (size_t f = 0; f < filas; f++) {
         if (std::fread(datos.get() + f * bytesFila, 1, bytesFila, archivo.get()) != bytesFila) return nullptr;

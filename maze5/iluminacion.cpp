@@ -14,7 +14,7 @@ float colorEspecular[4] = {0.0f, 0.0f, 0.0f, 0.0f};             // light 0's wor
 
 namespace {
 
-const float PASO_COLOR = 0.2f;
+const double PASO_COLOR = 0.2;  // taken in double, the result kept in single precision
 const float PASO_POSICION = 0.5f;
 const float LIMITE_POSICION = 1.0f;
 const float ATENUACION_CONSTANTE = 1.5f, ATENUACION_LINEAL = 0.5f, ATENUACION_CUADRATICA = 0.2f;
@@ -38,10 +38,10 @@ void ajustarColor(float color[4], int valor)
     if (valor < 0 || valor > 5) return;
     float& c = color[valor / 2];
     if (valor % 2 == 0) {
-        c = c + PASO_COLOR;
+        c = float(c + PASO_COLOR);
         if (c > 1.0f) c = 1.0f;
     } else {
-        c = c - PASO_COLOR;
+        c = float(c - PASO_COLOR);
         if (c < 0.0f) c = 0.0f;
     }
 }

@@ -797,14 +797,17 @@ int columnaMenos(float x)
     return int(double(x) + 14.0 - double(RADIO));
 }
 
+// On the board 15 - y is |y - 15|. Above the top edge the lines count on below 0, outside the grid as
+// past the other three edges: folded back onto lines 0, 1, 2 they would let a character that turns just
+// after a wrap run up off the board.
 int filaMenos(float y)
 {
-    return int(std::fabs(double(y) - 15.0) - double(RADIO));
+    return int(15.0 - double(y) - double(RADIO));
 }
 
 int filaMas(float y)
 {
-    return int(std::fabs(double(y) - 15.0) + double(RADIO));
+    return int(15.0 - double(y) + double(RADIO));
 }
 
 float valorAbsoluto(float v)

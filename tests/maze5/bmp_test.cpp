@@ -1,6 +1,7 @@
 // maze5's BMP reader and wall texture: good images of every row width, malformed files that fail cleanly.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "archivoBMP.h"
@@ -135,6 +136,29 @@ TEST(Maze5Bmp, MalformedFilesFailAndLeaveTheSizesAlone)
         EXPECT_FALSE(cargarBMP(ruta.c_str(), ancho, alto));
         EXPECT_EQ(-7, ancho);
         EXPECT_EQ(-9, alto);
+    }
+}
+
+// A FIFO with no writer, a directory and a link to /dev/zero named like textures: the search lists all
+// but the directory, and the loader refuses each at once, with one line on standard error that names it.
+TEST_F(Maze5Test, TexturesThatAreNotRegularFilesAreRefusedAtOnce)
+{
+    CarpetaTemporal carpeta;
+    carpeta.fifo("texA.bmp");
+    carpeta.directorio("texB.bmp");
+    carpeta.enlaceACeros("texC.bmp");
+    Plazo plazo(30);
+    EXPECT_EQ((std::vector<std::string>{"texA.bmp", "texC.bmp"}), buscarTexturas());
+    for (const char* nombre : {"texA.bmp", "texB.bmp", "texC.bmp"}) {
+        SCOPED_TRACE(nombre);
+        int ancho = -7, alto = -9;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(cargarBMP((carpeta.ruta() + "/" + nombre).c_str(), ancho, alto));
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(-7, ancho);
+        EXPECT_EQ(-9, alto);
+        EXPECT_NE(std::string::npos, error.find(nombre)) << error;
+        EXPECT_EQ(1, std::count(error.begin(), error.end(), '\n')) << error;
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -108,10 +110,61 @@ class CarpetaTemporal {
         std::ofstream(camino, std::ios::binary) << contenido;
         return camino;
     }
+    // Files that are not regular files: a directory, a FIFO with no writer, a link to an endless device.
+    std::string directorio(const std::string& nombre) const
+    {
+        const std::string camino = ruta_ + "/" + nombre;
+        EXPECT_EQ(0, mkdir(camino.c_str(), 0755));
+        return camino;
+    }
+    std::string fifo(const std::string& nombre) const
+    {
+        const std::string camino = ruta_ + "/" + nombre;
+        EXPECT_EQ(0, mkfifo(camino.c_str(), 0644));
+        return camino;
+    }
+    std::string enlaceACeros(const std::string& nombre) const
+    {
+        const std::string camino = ruta_ + "/" + nombre;
+        EXPECT_EQ(0, symlink("/dev/zero", camino.c_str()));
+        return camino;
+    }
     const std::string& ruta() const { return ruta_; }
 
    private:
     std::string ruta_;
+};
+
+// Ends the test program when what it guards has not returned in time: a reader waiting on a FIFO or
+// reading an endless file would otherwise hold the test until the harness gives up.
+class Plazo {
+   public:
+    explicit Plazo(unsigned segundos)
+    {
+        error() = dup(2);  // standard error as it is now, before a test captures it
+        std::signal(SIGALRM, vencido);
+        alarm(segundos);
+    }
+    ~Plazo()
+    {
+        alarm(0);
+        close(error());
+    }
+    Plazo(const Plazo&) = delete;
+    Plazo& operator=(const Plazo&) = delete;
+
+   private:
+    static int& error()
+    {
+        static int fd = 2;
+        return fd;
+    }
+    static void vencido(int)
+    {
+        const char mensaje[] = "maze5 test: a call did not return within its time limit\n";
+        if (write(error(), mensaje, sizeof mensaje - 1) < 0) _exit(2);
+        _exit(1);
+    }
 };
 
 class Maze5Test : public ::testing::Test {

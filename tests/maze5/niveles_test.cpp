@@ -1,6 +1,10 @@
 // maze5's levels, keys, mouse, menus and lights: what each changes in the game and display state.
 #include <GL/freeglut.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "maze5_fixture.h"
 
 using namespace maze5test;
@@ -24,6 +28,269 @@ void tresTableros(const CarpetaTemporal& carpeta)
 }
 
 }  // namespace
+
+namespace {
+
+struct Timer {
+    unsigned ms;
+    void (*callback)(int);
+    int valor;
+};
+std::vector<Timer> timers;
+
+void anotarTimer(unsigned ms, void (*callback)(int), int valor)
+{
+    timers.push_back({ms, callback, valor});
+}
+
+int cuadrosPedidos = 0;
+
+}  // namespace
+
+// The game's calls of glutPostRedisplay come here first (the test links with --wrap): they are counted.
+extern "C" void __real_glutPostRedisplay();
+extern "C" void __wrap_glutPostRedisplay()
+{
+    cuadrosPedidos++;
+    __real_glutPostRedisplay();
+}
+
+// The game's menu calls come here first too: the tree it builds is written down as it goes.
+struct EntradaMenu {
+    std::string etiqueta;
+    int valor;    // the entry's value, or
+    int submenu;  // the menu it opens (0 for a plain entry)
+};
+struct MenuAnotado {
+    void (*manejador)(int);
+    std::vector<EntradaMenu> entradas;
+};
+std::map<int, MenuAnotado> menusAnotados;
+int menuBotonDerecho = 0;
+
+extern "C" int __real_glutCreateMenu(void (*manejador)(int));
+extern "C" int __wrap_glutCreateMenu(void (*manejador)(int))
+{
+    const int id = __real_glutCreateMenu(manejador);
+    menusAnotados[id] = {manejador, {}};
+    return id;
+}
+extern "C" void __real_glutAddMenuEntry(const char* etiqueta, int valor);
+extern "C" void __wrap_glutAddMenuEntry(const char* etiqueta, int valor)
+{
+    menusAnotados[glutGetMenu()].entradas.push_back({etiqueta, valor, 0});
+    __real_glutAddMenuEntry(etiqueta, valor);
+}
+extern "C" void __real_glutAddSubMenu(const char* etiqueta, int submenu);
+extern "C" void __wrap_glutAddSubMenu(const char* etiqueta, int submenu)
+{
+    menusAnotados[glutGetMenu()].entradas.push_back({etiqueta, 0, submenu});
+    __real_glutAddSubMenu(etiqueta, submenu);
+}
+extern "C" void __real_glutAttachMenu(int boton);
+extern "C" void __wrap_glutAttachMenu(int boton)
+{
+    if (boton == GLUT_RIGHT_BUTTON) menuBotonDerecho = glutGetMenu();
+    __real_glutAttachMenu(boton);
+}
+
+namespace {
+
+// The menu tree as text: the handler of each menu, then its entries indented, "label = value" or
+// "label >" followed by the submenu one level deeper. Tabs show as \t.
+std::string arbolDeMenus(int id, int nivel = 0)
+{
+    static const struct {
+        void (*f)(int);
+        const char* nombre;
+    } manejadores[] = {{menuJuego, "menuJuego"},
+                       {menuVelocidadNomper, "menuVelocidadNomper"},
+                       {menuVelocidadFantasmas, "menuVelocidadFantasmas"},
+                       {elegirLuz, "elegirLuz"},
+                       {menuConfigurarLuz, "menuConfigurarLuz"},
+                       {cambiarColorLuz, "cambiarColorLuz"},
+                       {moverLuz, "moverLuz"},
+                       {menuApariencia, "menuApariencia"},
+                       {menuTexturas, "menuTexturas"},
+                       {menuProyeccion, "menuProyeccion"},
+                       {menuConfigurarTablero, "menuConfigurarTablero"},
+                       {menuColorCubos, "menuColorCubos"},
+                       {menuTableros, "menuTableros"}};
+    const MenuAnotado& menu = menusAnotados[id];
+    std::string texto = "[?]\n";
+    for (const auto& m : manejadores) {
+        if (m.f == menu.manejador) texto = std::string("[") + m.nombre + "]\n";
+    }
+    for (const EntradaMenu& e : menu.entradas) {
+        std::string etiqueta;
+        for (char c : e.etiqueta) etiqueta += c == '\t' ? std::string("\\t") : std::string(1, c);
+        texto += std::string(2 * nivel + 2, ' ') + etiqueta;
+        texto +=
+            e.submenu ? " > " + arbolDeMenus(e.submenu, nivel + 1) : " = " + std::to_string(e.valor) + "\n";
+    }
+    return texto;
+}
+
+// Frames that the game asked for since the last call.
+int redibujosPedidos()
+{
+    const int n = cuadrosPedidos;
+    cuadrosPedidos = 0;
+    return n;
+}
+
+}  // namespace
+
+// Each display arms one 50 ms timer for the tick while the game runs and none while it is paused; the timer
+// armed before a pause still runs one tick and asks for one frame, which then arms nothing.
+TEST_F(Maze5Test, EachDisplayArmsOneTickTimerUnlessPaused)
+{
+    programarTimer = anotarTimer;
+    timers.clear();
+    redibujosPedidos();
+    mostrarPantalla();
+    ASSERT_EQ(1u, timers.size());
+    EXPECT_EQ(50u, timers[0].ms);
+    EXPECT_EQ(avanzarJuego, timers[0].callback);
+    EXPECT_EQ(1, timers[0].valor);
+
+    teclado('p', 0, 0);
+    EXPECT_EQ(1, redibujosPedidos());
+    timers.clear();
+    mostrarPantalla();
+    EXPECT_TRUE(timers.empty());
+    const int ia = tickIA;
+    avanzarJuego(1);
+    EXPECT_EQ(ia + 1, tickIA);
+    EXPECT_EQ(1, redibujosPedidos());
+    mostrarPantalla();
+    EXPECT_TRUE(timers.empty());
+}
+
+// While the game runs the timer chain redraws anyway: the display keys, drags and the look menu ask for a
+// frame only while paused; P, N and Home always; the other menus, the lights and the speed keys never.
+TEST_F(Maze5Test, DisplayChangesAskForAFrameOnlyWhilePaused)
+{
+    const struct {
+        const char* caso;
+        void (*accion)();
+        int corriendo, pausado;  // frames asked for while running and while paused
+    } casos[] = {
+        {"o", [] { teclado('o', 0, 0); }, 0, 1},
+        {"i", [] { teclado('i', 0, 0); }, 0, 1},
+        {"w", [] { teclado('w', 0, 0); }, 0, 1},
+        {"t", [] { teclado('t', 0, 0); }, 0, 1},
+        {"f", [] { teclado('f', 0, 0); }, 0, 1},
+        {"z", [] { teclado('z', 0, 0); }, 0, 1},
+        {"drag", [] { arrastrarMouse(37, 41); }, 0, 1},
+        {"look menu", [] { menuApariencia(2); }, 0, 1},
+        {"p", [] { teclado('P', 0, 0); }, 1, 1},
+        {"n", [] { teclado('n', 0, 0); }, 1, 1},
+        {"Home", [] { teclasEspeciales(GLUT_KEY_HOME, 0, 0); }, 1, 0},
+        {"arrow", [] { teclasEspeciales(GLUT_KEY_UP, 0, 0); }, 0, 0},
+        {"speed keys",
+         [] {
+             for (unsigned char k : {'+', '-', '*', '9', '6', '3'}) teclado(k, 0, 0);
+         },
+         0, 0},
+        {"projection menu", [] { menuProyeccion(1); }, 0, 0},
+        {"board look menu", [] { menuConfigurarTablero(0); }, 0, 0},
+        {"wall colour menu", [] { menuColorCubos(1); }, 0, 0},
+        {"texture menu", [] { menuTexturas(0); }, 0, 0},
+        {"board menu", [] { menuTableros(0); }, 0, 0},
+        {"light menus",
+         [] {
+             elegirLuz(0);
+             cambiarColorLuz(1);
+             moverLuz(0);
+             elegirLuz(2);
+         },
+         0, 0},
+        {"pause menu", [] { menuJuego(1); }, 0, 0},
+    };
+    listaTexturas = {"No Existen Texturas"};
+    cantTexturas = 1;
+    for (const auto& c : casos) {
+        for (bool pausa : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.caso << (pausa ? " paused" : " running"));
+            estadoInicial();
+            redibujosPedidos();
+            enPausa = pausa;
+            c.accion();
+            EXPECT_EQ(pausa ? c.pausado : c.corriendo, redibujosPedidos());
+        }
+    }
+    posicionLuz[0] = 0.5f;
+}
+
+// The whole menu tree: labels, values, order and handlers, with the texture and board names found at start.
+TEST_F(Maze5Test, MenuTreeHasEveryEntryInItsPlace)
+{
+    listaTexturas = {"texA.bmp", "texB.bmp"};
+    cantTexturas = 2;
+    listaTableros = {"tab1.txt", "tab2.txt", "tab3.txt"};
+    cantTableros = 3;
+    menusAnotados.clear();
+    crearMenus();
+    const char* const esperado = R"([menuJuego]
+  Pausa\t(P) = 1
+  Velocidad Nomper > [menuVelocidadNomper]
+    Incrementar\t(+) = 0
+    Decrementar\t(-) = 1
+    Default\t(*) = 2
+  Velocidad Fantasmas > [menuVelocidadFantasmas]
+    Incrementar\t(9) = 0
+    Decrementar\t(6) = 1
+    Default\t(3) = 2
+  Luz > [elegirLuz]
+    Luz Difusa = 0
+    Luz Ambiente = 1
+    Apagar Luz = 2
+  Configurar Luz > [menuConfigurarLuz]
+    Cambiar Color > [cambiarColorLuz]
+      Rojo + = 0
+      Rojo - = 1
+      Verde + = 2
+      Verde - = 3
+      Azul + = 4
+      Azul - = 5
+    Mover Luz > [moverLuz]
+      Derecha = 0
+      Izquierda = 1
+      Arriba = 2
+      Abajo = 3
+      Atras = 4
+      Adelante = 5
+  Apariencia > [menuApariencia]
+    Interpolacion\t(I) = 0
+    Sombreado constante\t(F) = 1
+    Wireframe\t(W) = 2
+    Textura\t(T) > [menuTexturas]
+      texA.bmp = 0
+      texB.bmp = 1
+  Proyeccion > [menuProyeccion]
+    Perspectiva\t(O) = 0
+    Ortografica\t(O) = 1
+  Configurar Tablero > [menuConfigurarTablero]
+    Piso\t(Z) = 0
+    Bordes\t(Z) = 2
+    Cubos\t(Z) = 1
+    Color > [menuColorCubos]
+      Rojo + = 0
+      Rojo - = 1
+      Verde + = 2
+      Verde - = 3
+      Azul + = 4
+      Azul - = 5
+  Cambiar Tablero > [menuTableros]
+    tab1.txt = 0
+    tab2.txt = 1
+    tab3.txt = 2
+  Nuevo Juego\t(N) = 2
+  Salir\t(Esc) = 0
+)";
+    EXPECT_EQ(esperado, arbolDeMenus(menuBotonDerecho));
+}
 
 TEST_F(Maze5Test, ClearingTheOnlyBoardWinsAndLoadsNothing)
 {
@@ -74,6 +341,42 @@ TEST_F(Maze5Test, ClearedBoardLeadsToTheNextOnThe101stFrame)
     vaciarGrilla();
     flujoNivel();
     EXPECT_TRUE(ganador);
+}
+
+// A cleared board is looked at before the lives: clearing it with the last catch still counts as cleared.
+TEST_F(Maze5Test, ClearedBoardTakesPrecedenceOverALostGame)
+{
+    vaciarGrilla();
+    vidasRestantes = 0;
+    EXPECT_EQ(RAMA_NIVEL_COMPLETO, flujoNivel().rama);
+    EXPECT_TRUE(ganador);
+    EXPECT_EQ(1, esperaNivel);
+}
+
+// Every board load clears the pause and the state of the level, whoever asks for it.
+TEST_F(Maze5Test, BoardLoadClearsThePauseAndTheLevelState)
+{
+    enPausa = muriendo = modoPoder = true;
+    esperaNivel = 40;
+    comido[0] = regresando[1] = fueraDeCasa[2] = true;
+    alturaRegreso[5] = 0.6f;
+    posNomper[0] = 3.0f;
+    posFantasma[2][1] = -6.0f;
+    dirNomper[ACTUAL] = DERECHA;
+    dirFantasma[1][ACTUAL] = ARRIBA;
+    cargarNivel("no-existe.txt");
+    EXPECT_FALSE(enPausa);
+    EXPECT_FALSE(muriendo);
+    EXPECT_FALSE(modoPoder);
+    EXPECT_EQ(0, esperaNivel);
+    EXPECT_FALSE(comido[0] || regresando[1] || fueraDeCasa[2]);
+    EXPECT_EQ(0.0f, alturaRegreso[5]);
+    EXPECT_EQ(0.0f, posNomper[0]);
+    EXPECT_EQ(-7.5f, posNomper[1]);
+    EXPECT_EQ(2.0f, posFantasma[2][0]);
+    EXPECT_EQ(1.5f, posFantasma[2][1]);
+    EXPECT_EQ(QUIETO, dirNomper[ACTUAL]);
+    EXPECT_EQ(ABAJO, dirFantasma[1][ACTUAL]);
 }
 
 TEST_F(Maze5Test, LostGameDrawsEveryoneWhereTheyStand)
@@ -228,6 +531,8 @@ TEST_F(Maze5Test, DisplayKeysAndMenusSwitchTheLooks)
     EXPECT_TRUE(soloPiso && !soloBordes);
     menuConfigurarTablero(1);
     EXPECT_TRUE(!soloPiso && !soloBordes);
+    menuConfigurarTablero(2);
+    EXPECT_TRUE(!soloPiso && soloBordes);
 
     teclado('o', 0, 0);
     EXPECT_TRUE(proyeccionOrtografica);
@@ -240,6 +545,10 @@ TEST_F(Maze5Test, DisplayKeysAndMenusSwitchTheLooks)
     EXPECT_FLOAT_EQ(1.0f, colorCubos[2]);
     menuColorCubos(0);
     EXPECT_FLOAT_EQ(0.2f, colorCubos[0]);
+    for (int k = 0; k < 5; k++) menuColorCubos(5);
+    EXPECT_EQ(3.27825553e-8f, colorCubos[2]);
+    menuColorCubos(5);
+    EXPECT_EQ(0.0f, colorCubos[2]);
 }
 
 TEST_F(Maze5Test, ArrowsAndHomeAreIgnoredWhilePaused)
@@ -283,9 +592,8 @@ TEST_F(Maze5Test, LightColourStepsAndMovesOnlyWhereTheyApply)
     cambiarColorLuz(0);
     EXPECT_EQ(1.0f, colorLuz[0]);
     for (int k = 0; k < 5; k++) cambiarColorLuz(1);
-    EXPECT_GT(colorLuz[0], 0.0f);
-    EXPECT_LT(colorLuz[0], 1e-7f);
-    EXPECT_EQ(colorLuz[0], colorEspecular[0]);
+    EXPECT_EQ(3.27825553e-8f, colorLuz[0]);  // steps of the double 0.2, each result a float
+    EXPECT_EQ(3.27825553e-8f, colorEspecular[0]);
     cambiarColorLuz(1);
     EXPECT_EQ(0.0f, colorLuz[0]);
     float difuso[4];

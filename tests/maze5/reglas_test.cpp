@@ -115,6 +115,34 @@ TEST_F(Maze5Test, TurnIntoAWallRunsOnInANestedTickOrStopsAfterTwoPresses)
     EXPECT_EQ(QUIETO, dirNomper[ACTUAL]);
 }
 
+// Contact compares the differences of x + 28 and of y + 30, taken in single precision, with 0.35 in single
+// precision: 28.35 and 30.35 round up, so a ghost exactly 0.35 away in a float does not touch, while one
+// 0.3499992 away does.
+TEST_F(Maze5Test, ContactIsJudgedOnTheShiftedSinglePrecisionDifferences)
+{
+    const struct {
+        float dx, dy;
+        bool toca;
+    } casos[] = {
+        {0.3499992f, 0.0f, true},   {0.35f, 0.0f, false},
+        {-0.3499992f, 0.0f, true},  {-0.35f, 0.0f, false},
+        {0.0f, 0.3499992f, true},   {0.0f, 0.35f, false},
+        {0.0f, -0.35f, false},      {0.3499992f, -0.3499992f, true},
+        {0.3499992f, 0.36f, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        estadoInicial();
+        apartarFantasmas();
+        posNomper[0] = posNomper[1] = 0.0f;  // inside the ghost house, where nothing blocks a ghost's test
+        posFantasma[1][0] = c.dx;
+        posFantasma[1][1] = c.dy;
+        avanzarTick();
+        EXPECT_EQ(c.toca, muriendo);
+        EXPECT_EQ(c.toca ? 2 : 3, vidasRestantes);
+    }
+}
+
 TEST_F(Maze5Test, GhostContactCostsOneLifeOrFeedsTheNomperInPowerMode)
 {
     for (bool poder : {false, true}) {
@@ -228,6 +256,56 @@ TEST_F(Maze5Test, FastCharactersNeverLeaveTheBoard)
     }
 }
 
+// A tunnel down column 3 and another down column 24. Just after a wrap down through the bottom edge, a
+// fast Nomper turned up and a fast ghost sent up stay within a step of the board and never come back
+// onto it from above; the Nomper eats only cells within one cell of where it stands.
+TEST_F(Maze5Test, TurningUpJustAfterAWrapDownKeepsCharactersOnTheBoard)
+{
+    for (float v : {0.75f, 0.9f, 0.975f}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> lineas(FILAS, std::string(COLUMNAS, 'P'));
+        for (auto& l : lineas) l[3] = l[24] = '.';
+        ponerGrilla(lineas);
+        apartarFantasmas();
+        puntaje = 0;
+        velocidadNomper = velocidadFantasmas = v;
+        ponerNomper(centroX(3), centroY(25), ABAJO);
+        bool vuelto = false;
+        for (int t = 0; t < 150; t++) {
+            int antes[FILAS];
+            for (int j = 0; j < FILAS; j++) antes[j] = grilla[3][j];
+            const float y = posNomper[1];
+            avanzarTick();
+            if (!vuelto && y < 0 && posNomper[1] > 0) {
+                teclasEspeciales(GLUT_KEY_UP, 0, 0);
+                vuelto = true;
+            }
+            ASSERT_LE(std::abs(posNomper[1]), 15.0f + v) << t;
+            for (int j = 0; j < FILAS; j++) {
+                if (antes[j] != grilla[3][j]) {
+                    EXPECT_LE(std::abs(centroY(j) - posNomper[1]), 1.0f) << t << " " << j;
+                }
+            }
+        }
+        EXPECT_TRUE(vuelto);
+
+        float x = centroX(24), gy = centroY(25);
+        int dir = ABAJO, anterior = ABAJO;
+        vuelto = false;
+        for (int t = 0; t < 150; t++) {
+            const float antes = gy;
+            desplazarFantasma(x, gy, dir, anterior);
+            if (!vuelto && antes < 0 && gy > 0) {
+                anterior = dir;
+                dir = ARRIBA;
+                vuelto = true;
+            }
+            ASSERT_LE(std::abs(gy), 15.0f + v) << t;
+        }
+        EXPECT_TRUE(vuelto);
+    }
+}
+
 TEST_F(Maze5Test, GhostsStartLeftDownRightAndTheDoorRuleSendsGhost2Up)
 {
     EXPECT_EQ(IZQUIERDA, dirFantasma[0][ACTUAL]);
@@ -239,6 +317,47 @@ TEST_F(Maze5Test, GhostsStartLeftDownRightAndTheDoorRuleSendsGhost2Up)
     EXPECT_EQ(0.0f, posFantasma[1][0]);
     EXPECT_EQ(ARRIBA, dirFantasma[1][ACTUAL]);
     EXPECT_EQ(ABAJO, dirFantasma[1][ANTERIOR]);
+}
+
+// Ghost 1 decides when the counter is 15, ghost 2 at 30 and ghost 3 at 45, and nobody at the ticks beside.
+TEST_F(Maze5Test, EachGhostDecidesOnlyOnItsOwnTickOfTheCycle)
+{
+    const struct {
+        int tick, quien;  // quien: the ghost (0 to 2) that decides, -1 for none
+    } casos[] = {{14, -1}, {15, 0}, {16, -1}, {29, -1}, {30, 1}, {31, -1}, {44, -1}, {45, 2}, {1, -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tick);
+        posNomper[0] = -5.0f;
+        posNomper[1] = 9.0f;
+        for (int g = 0; g < 3; g++) {
+            posFantasma[g][0] = -10.0f;  // outside the house; the Nomper lies farther across than up
+            posFantasma[g][1] = 10.0f;
+            dirFantasma[g][ACTUAL] = dirFantasma[g][ANTERIOR] = ABAJO;
+        }
+        tickIA = c.tick;
+        decidirFantasmas();
+        for (int g = 0; g < 3; g++) EXPECT_EQ(g == c.quien ? DERECHA : ABAJO, dirFantasma[g][ACTUAL]) << g;
+        EXPECT_EQ(c.tick == 45 ? 1 : c.tick + 1, tickIA);
+    }
+}
+
+// The house box is the outer edge of the house walls: x from -4 to 4, y from -1 to 4, edges inside.
+TEST_F(Maze5Test, OutsideTheHouseMeansBeyondItsOuterWalls)
+{
+    const struct {
+        float x, y;
+        bool fuera;
+    } casos[] = {{4.0f, 1.5f, false},  {4.01f, 1.5f, true},  {-4.0f, 1.5f, false}, {-4.01f, 1.5f, true},
+                 {0.0f, -1.0f, false}, {0.0f, -1.01f, true}, {0.0f, 4.0f, false},  {0.0f, 4.01f, true},
+                 {-4.0f, 4.0f, false}, {10.0f, 10.0f, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        posFantasma[2][0] = c.x;
+        posFantasma[2][1] = c.y;
+        tickIA = 0;
+        decidirFantasmas();
+        EXPECT_EQ(c.fuera, fueraDeCasa[2]);
+    }
 }
 
 TEST_F(Maze5Test, DoorRuleAimsAtTheDoorFromBothSides)
@@ -270,6 +389,7 @@ TEST_F(Maze5Test, ChaseAndFleeDecisionsFollowTheNearerAndFartherAxis)
         {-10, 10, -8, 8, false, ABAJO},    {-10, 10, -10, 10, false, ARRIBA},  // tie: vertical; on it: up
         {-10, 10, -5, 9, true, ARRIBA},    {-10, 10, -5, 10, true, ABAJO},     // level: down
         {-10, 10, -9, 5, true, IZQUIERDA}, {-10, -5, -11, 5, true, DERECHA},
+        {-10, 10, -5, 5, true, ARRIBA},    {-10, 5, -5, 10, true, ABAJO},  // tie while fleeing: vertical
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message()
@@ -347,6 +467,28 @@ TEST_F(Maze5Test, ReturnFlightRisesGlidesAndDescends)
     EXPECT_NEAR(0.1f, x, 1e-4);
     EXPECT_EQ(0.0f, f.h);
     EXPECT_FALSE(animarRegreso(0, 0, x, y, "F4", f));
+}
+
+// The glide moves each coordinate toward home by its share of the step: from 3 across and 4 up a step of
+// 0.15 is 0.09 across and 0.12 down; the character is drawn where it was, at the flight height.
+TEST_F(Maze5Test, GlideSharesTheStepBetweenBothAxes)
+{
+    const struct {
+        float x, y, xDespues, yDespues;
+    } casos[] = {{3.0f, -3.5f, 2.91f, -3.62f}, {-3.0f, -11.5f, -2.91f, -11.38f}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        alturaRegreso[0] = 1.5f;
+        alturaRegreso[1] = 0.0f;
+        float x = c.x, y = c.y;
+        Figura f;
+        ASSERT_TRUE(animarRegreso(0.0f, -7.5f, x, y, "NP", f));
+        EXPECT_FLOAT_EQ(c.xDespues, x);
+        EXPECT_FLOAT_EQ(c.yDespues, y);
+        EXPECT_EQ(c.x, f.x);
+        EXPECT_EQ(c.y, f.y);
+        EXPECT_EQ(1.5f, f.h);
+    }
 }
 
 // An eaten ghost flies at the ghost speed of each frame and is home (in the house, flags clear) at the end;

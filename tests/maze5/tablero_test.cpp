@@ -1,6 +1,8 @@
 // maze5's board files: the reader and its imposed ghost house, the file search and order, the cell indices.
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "maze5_fixture.h"
 
 using namespace maze5test;
@@ -87,6 +89,36 @@ TEST_F(Maze5Test, BoardReaderSurvivesShortOddAndMissingFiles)
         if (c.pasillos >= 0) {
             EXPECT_EQ(c.pasillos + 20, contar(VACIO));  // the house holds 20 empty cells
             EXPECT_EQ(COLUMNAS * FILAS - 40 - c.pasillos, contar(PASTILLA));
+        }
+    }
+}
+
+// A FIFO with no writer, a directory and a link to /dev/zero named like boards: the search lists all but
+// the directory, and each one reads at once as a file that cannot be opened, with one line on standard
+// error that names it. A missing file says nothing.
+TEST_F(Maze5Test, BoardsThatAreNotRegularFilesReadAtOnceAsMissingOnes)
+{
+    CarpetaTemporal carpeta;
+    carpeta.fifo("tab1.txt");
+    carpeta.directorio("tab2.txt");
+    carpeta.enlaceACeros("tab3.txt");
+    Plazo plazo(30);
+    EXPECT_EQ((std::vector<std::string>{"tab1.txt", "tab3.txt"}), buscarTableros());
+    for (const char* nombre : {"tab1.txt", "tab2.txt", "tab3.txt", "tab4.txt"}) {
+        SCOPED_TRACE(nombre);
+        for (auto& columna : grilla) {
+            for (int& c : columna) c = VACIO;
+        }
+        testing::internal::CaptureStderr();
+        leerTablero(grilla, (carpeta.ruta() + "/" + nombre).c_str());
+        const std::string error = testing::internal::GetCapturedStderr();
+        esperarCasa();
+        EXPECT_EQ(COLUMNAS * FILAS - 40, contar(PASTILLA));
+        if (std::string(nombre) == "tab4.txt") {
+            EXPECT_EQ("", error);
+        } else {
+            EXPECT_NE(std::string::npos, error.find(nombre)) << error;
+            EXPECT_EQ(1, std::count(error.begin(), error.end(), '\n')) << error;
         }
     }
 }
