@@ -639,6 +639,84 @@ TEST_F(Dibujo, CamerasLookAtTheirPointsAndTheMouseTurnsAboutTheBoardsAxis)
     x_rotate = 0;
 }
 
+TEST_F(Dibujo, EachCameraModeAndProjectionGivesItsWholeMatrix)
+{
+    // Built here from the numbers of each mode, eye, point looked at, up, near and far planes, and the
+    // mouse's turn about (46, 48) and tilt at z = 48, and compared with the game's whole matrices.
+    const auto matriz = [](GLenum cual) {
+        std::vector<float> m(16);
+        glGetFloatv(cual, m.data());
+        return m;
+    };
+    const auto cerca = [](const std::vector<float>& a, const std::vector<float>& b) {
+        for (int k = 0; k < 16; ++k)
+            if (std::abs(a[k] - b[k]) > 1e-4f * std::max(1.0f, std::abs(b[k]))) return false;
+        return true;
+    };
+    nomper->pos = {20, 3, 36};
+    camx = 44, camy = 83, camz = 164;
+    estadoJuego.centro[1] = -17;
+    x_rotate = 30;
+    y_rotate = 40;
+    struct Vista {
+        int camara;
+        double ojo[3], punto[3], arriba[3];
+    };
+    const Vista vistas[] = {
+        {0, {44, 83, 164}, {(20 + 138) / 4.0, -17, (36 + 96) / 5.0}, {0, 1, 0}},
+        {1, {20, 28, 76}, {20, 3, 36}, {0, 1, 0}},
+        {2, {44, 160, 44}, {44, 0, 44}, {0, 0, -1}},
+        {3, {}, {}, {}},  // no view of its own
+    };
+    for (const Vista& v : vistas) {
+        camara = v.camara;
+        initTransformation();
+        const std::vector<float> juego = matriz(GL_MODELVIEW_MATRIX);
+        glLoadIdentity();
+        if (v.camara < 3)
+            gluLookAt(v.ojo[0], v.ojo[1], v.ojo[2], v.punto[0], v.punto[1], v.punto[2], v.arriba[0],
+                      v.arriba[1], v.arriba[2]);
+        glTranslatef(0, 0, 48);
+        glTranslatef(46, 0, 0);
+        glRotatef(40, 0, 1, 0);
+        glTranslatef(-46, 0, 0);
+        glRotatef(30, 1, 0, 0);
+        glTranslatef(0, 0, -48);
+        EXPECT_TRUE(cerca(juego, matriz(GL_MODELVIEW_MATRIX))) << "camera " << v.camara;
+    }
+    x_rotate = y_rotate = 0;
+    camara = 0;
+
+    struct Proyeccion {
+        int w, h;
+        bool orto;
+        double izquierda, derecha, abajo, arriba, cerca, lejos;
+    };
+    const Proyeccion proyecciones[] = {
+        {800, 600, false, -40 / 3.0, 40 / 3.0, -10, 10, 30, 470},
+        {600, 800, false, -10, 10, -40 / 3.0, 40 / 3.0, 30, 470},
+        {800, 600, true, -64 / 3.0, 64 / 3.0, -16, 16, 30, 70},
+        {600, 800, true, -16, 16, -64 / 3.0, 64 / 3.0, 30, 70},
+    };
+    for (const Proyeccion& p : proyecciones) {
+        reshape(p.w, p.h);
+        ortho = p.orto;
+        initTransformation();
+        const std::vector<float> juego = matriz(GL_PROJECTION_MATRIX);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        if (p.orto)
+            glOrtho(p.izquierda, p.derecha, p.abajo, p.arriba, p.cerca, p.lejos);
+        else
+            glFrustum(p.izquierda, p.derecha, p.abajo, p.arriba, p.cerca, p.lejos);
+        glMatrixMode(GL_MODELVIEW);
+        EXPECT_TRUE(cerca(juego, matriz(GL_PROJECTION_MATRIX)))
+            << p.w << "x" << p.h << (p.orto ? " ortho" : "");
+    }
+    reshape(gltest::kWidth, gltest::kHeight);
+    ortho = false;
+}
+
 TEST_F(Dibujo, ProjectionKeepsTheNarrowSideAndSurvivesAnEmptyWindow)
 {
     struct Caso {

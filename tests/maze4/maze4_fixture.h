@@ -13,7 +13,7 @@
 
 namespace m4 {
 
-// The values the rules are specified with, kept apart from the game's own constants so that a wrong
+// The numbers of the rules, written out apart from the game's own constants so that a wrong
 // constant in the game fails the tests.
 namespace regla {
 const int PARED = 0, ABIERTA = 3, TUNEL_OESTE = 4, TUNEL_ESTE = 5, PUERTA = 6;  // cell values
