@@ -270,6 +270,53 @@ TEST_F(Dibujo, TheMouthOpensAndTheGhostsLookTheWayTheyFace)
     glEnable(GL_LIGHTING);
 }
 
+TEST_F(Dibujo, ModelsHaveTheirSizesAndColours)
+{
+    // Unlit, so that each part shows the colour it is drawn in.
+    glDisable(GL_LIGHTING);
+    const auto es = [](e2e::Rgb esperado) { return e2e::colour::near(esperado, 2); };
+    desdeArriba();
+    // A pellet: a white cube of side 0.55; a power pellet: a sphere of radius 1.2 in (1, 1, 0.3).
+    e2e::Image img = dibujar([] {
+        drawBola(Bola{0, 0, 18, 3, 20});
+        drawBola(Bola{1, 0, 22, 3, 20});
+    });
+    EXPECT_TRUE(es({255, 255, 255})(en(img, 18.2, 3, 20.2)));
+    EXPECT_TRUE(es({0, 0, 0})(en(img, 18.4, 3, 20)));
+    EXPECT_TRUE(es({255, 255, 77})(en(img, 22.9, 3, 20)));
+    EXPECT_TRUE(es({0, 0, 0})(en(img, 23.35, 3, 20)));
+    // The Nomper's mouth, wide open toward the viewer, is (1, 0, 0.1) above and below the middle.
+    nomper->pos = {20, 3, 20};
+    nomper->orientacion[0] = nomper->orientacion[1] = 0;
+    nomper->mandibulaSuperior = 62.5f;
+    nomper->mandibulaInferior = -62.5f;
+    deFrente(20, 3, 20, 6);
+    img = dibujar([] { nomperDraw(nomper); });
+    for (const double y : {1.0, 3.0, 5.0}) EXPECT_TRUE(es({255, 0, 26})(en(img, 20, y, 17))) << y;
+    desdeArriba();
+    // The cherry's stems (0, 0.5, 0) and fruits (0.8, 0, 0.9).
+    img = dibujar([] { drawFruta(Fruta{1, 20, 4, 20, 0}); });
+    EXPECT_GT(e2e::countPixels(img, es({0, 128, 0})), 100);
+    EXPECT_GT(e2e::countPixels(img, es({204, 0, 230})), 100);
+
+    // A ghost from the front: a body from the floor to the head (radius 3, 4.2 high) in its colour; an
+    // eaten ghost has none.
+    fantasma_char* f = fantasma[0];
+    f->pos = {20, 0, 20};
+    f->orientacion[0] = f->orientacion[1] = 0;
+    f->conTextura = false;
+    f->conLuz = false;
+    deFrente(20, 3, 20, 6);
+    img = dibujar([f] { fantasmaDraw(f); });
+    for (const double y : {0.2, 2.0, 3.9}) EXPECT_TRUE(es({255, 77, 77})(en(img, 22, y, 17))) << y;
+    EXPECT_TRUE(es({0, 0, 0})(en(img, 22, -0.2, 17)));
+    EXPECT_TRUE(es({0, 0, 0})(en(img, 23.2, 2, 17)));
+    f->estado = 2;
+    img = dibujar([f] { fantasmaDraw(f); });
+    EXPECT_TRUE(es({0, 0, 0})(en(img, 22, 2, 17)));
+    glEnable(GL_LIGHTING);
+}
+
 TEST_F(Dibujo, EyebrowsTiltCalmWhenNormalOrBlinkingAndFearfulOtherwise)
 {
     // From the front, unlit and untextured: each black eyebrow, 1.6 long, centred 0.75 beside the middle
@@ -471,6 +518,11 @@ TEST_F(Dibujo, EachBoardCharacterDrawsItsPipePiece)
     const e2e::Image img = gltest::readBackBuffer();
     for (double dx : {-2.0, 0.0, 2.0})
         EXPECT_TRUE(e2e::colour::near({255, 153, 153}, 10)(en(img, 20 + dx, 2, 20)));
+    // Every other piece is (0, 0, 0.8).
+    mapa->filas[5][5] = '-';
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    mapaDraw(mapa);
+    EXPECT_TRUE(e2e::colour::near({0, 0, 204}, 2)(en(gltest::readBackBuffer(), 21.5, 2, 20)));
     EXPECT_FALSE(e2e::colour::near({255, 153, 153}, 10)(en(img, 20, 2, 22)));
     glEnable(GL_LIGHTING);
 }
