@@ -144,9 +144,35 @@ TEST_F(Reglas, FrightenedPeriodLengthFollowsTheTickLengthAndThePelletsLeft)
     }
 }
 
+TEST_F(Reglas, PeriodEndMakesFrightenedGhostsNormalAndPlansTheirNextCellAtOnce)
+{
+    jugar();
+    estadoMatanza();
+    // Ghost 1 is entering (5,3), open all round, eastwards, with no plan yet beyond it; eyes stay eyes.
+    infop->actual[1] = {4, 3};
+    infop->siguiente[1] = infop->afterNext[1] = {5, 3};
+    infop->dirFantasma[1] = ESTE;
+    infop->invertir[1] = false;
+    fantasma[2]->estado = regla::OJOS;
+    infop->modo[2] = regla::MODO_A_CASA;
+    m4::azar = std::deque<int>(8, 1);  // every draw index 1: east
+    estadoNormal();
+    EXPECT_FALSE(estadoJuego.matanza);
+    EXPECT_EQ(regla::NORMAL, fantasma[1]->estado);
+    EXPECT_EQ(regla::MODO_NORMAL, infop->modo[1]);
+    EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[1]);
+    EXPECT_EQ(6, infop->afterNext[1].x);
+    EXPECT_EQ(3, infop->afterNext[1].y);
+    EXPECT_EQ(regla::OJOS, fantasma[2]->estado);
+    EXPECT_EQ(regla::MODO_A_CASA, infop->modo[2]);
+}
+
 TEST_F(Reglas, PowerPelletFrightensAndTurnsGhostsButLeavesEyesAlone)
 {
     jugar();
+    fantasma[3]->estado = regla::PARPADEANDO;  // from a period near its end: frightened again
+    infop->modo[3] = regla::MODO_ASUSTADO;
+    infop->ticksPorCelda[3] = regla::TICKS_ASUSTADO;
     fantasma[2]->estado = regla::OJOS;
     infop->modo[2] = regla::MODO_A_CASA;
     infop->ticksPorCelda[2] = regla::TICKS_A_CASA;
