@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace regla = m4::regla;
+
 using m4::Juego;
 
 // Writes `bytes` to a temporary file and reads it as the board; standard error of the read in `err`.
@@ -60,11 +62,11 @@ TEST_F(Juego, RealBoardGivesItsSpecialCellsPelletsAndValues)
     EXPECT_EQ(11, infop2.actual[0].x);
     EXPECT_EQ(7, infop2.actual[0].y);
     for (int i = 1; i < NUM_FANTASMAS; ++i) EXPECT_EQ(10, infop2.actual[i].y);
-    EXPECT_EQ(CELDA_PUERTA, infop->celdas[8][11]);
-    EXPECT_EQ(CELDA_TUNEL_OESTE, infop->celdas[11][0]);
-    EXPECT_EQ(CELDA_TUNEL_ESTE, infop->celdas[11][22]);
-    EXPECT_EQ(CELDA_PARED, infop->celdas[0][0]);
-    EXPECT_EQ(CELDA_ABIERTA, infop->celdas[14][11]);  // the cherry's cell
+    EXPECT_EQ(regla::PUERTA, infop->celdas[8][11]);
+    EXPECT_EQ(regla::TUNEL_OESTE, infop->celdas[11][0]);
+    EXPECT_EQ(regla::TUNEL_ESTE, infop->celdas[11][22]);
+    EXPECT_EQ(regla::PARED, infop->celdas[0][0]);
+    EXPECT_EQ(regla::ABIERTA, infop->celdas[14][11]);  // the cherry's cell
 
     std::ifstream f(MAZE_DIR "/level1.txt", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -110,10 +112,10 @@ TEST(Celdas, DirectionsDistancesNeighboursAndRegions)
         EXPECT_EQ(k.valida, posValida(k.fila, k.columna)) << k.fila << "," << k.columna;
 
     Info_pos info{};
-    info.celdas[0][0] = CELDA_ABIERTA;
-    EXPECT_EQ(CELDA_ABIERTA, celda(&info, {0, 0}));
+    info.celdas[0][0] = regla::ABIERTA;
+    EXPECT_EQ(regla::ABIERTA, celda(&info, {0, 0}));
     for (const Int_coord fuera : {Int_coord{-1, 0}, Int_coord{23, 0}, Int_coord{0, -1}, Int_coord{0, 24}})
-        EXPECT_EQ(CELDA_PARED, celda(&info, fuera));
+        EXPECT_EQ(regla::PARED, celda(&info, fuera));
 }
 
 TEST_F(Archivo, MissingShortAndEmptyFilesLeaveOpenCellsAndSaySo)
@@ -122,7 +124,7 @@ TEST_F(Archivo, MissingShortAndEmptyFilesLeaveOpenCellsAndSaySo)
     EXPECT_EQ("/nonexistent/level1.txt: cannot be opened; the board is left empty\n", err);
     cargarInfo(&info, &texto);
     EXPECT_EQ(0, info.totalBolas);
-    EXPECT_EQ(CELDA_ABIERTA, info.celdas[23][22]);
+    EXPECT_EQ(regla::ABIERTA, info.celdas[23][22]);
 
     leer("");
     EXPECT_NE(std::string::npos, err.find("only 0 of 600 bytes")) << err;
@@ -131,8 +133,8 @@ TEST_F(Archivo, MissingShortAndEmptyFilesLeaveOpenCellsAndSaySo)
     leer(tablero([](int) { return std::string(23, '-'); }).substr(0, 300));
     EXPECT_NE(std::string::npos, err.find("only 300 of 600 bytes")) << err;
     cargarInfo(&info, &texto);
-    EXPECT_EQ(CELDA_PARED, info.celdas[11][22]);
-    EXPECT_EQ(CELDA_ABIERTA, info.celdas[12][0]);
+    EXPECT_EQ(regla::PARED, info.celdas[11][22]);
+    EXPECT_EQ(regla::ABIERTA, info.celdas[12][0]);
 }
 
 TEST_F(Archivo, ADirectoryAFifoOrDevZeroIsRefusedAtOnceLikeAMissingFile)
@@ -153,7 +155,7 @@ TEST_F(Archivo, ADirectoryAFifoOrDevZeroIsRefusedAtOnceLikeAMissingFile)
         EXPECT_EQ(0, info.totalBolas);
         for (int fila = 0; fila < MAPA_FILAS; ++fila)
             for (int columna = 0; columna < MAPA_COLUMNAS; ++columna)
-                ASSERT_EQ(CELDA_ABIERTA, info.celdas[fila][columna]) << fila << "," << columna;
+                ASSERT_EQ(regla::ABIERTA, info.celdas[fila][columna]) << fila << "," << columna;
     }
     rmdir(carpeta);
 }
@@ -200,7 +202,7 @@ TEST_F(Archivo, PelletsInNoPelletRegionsAreNotPlacedAndMissingCellsKeepTheirValu
     // 552 cells less the house region (3 x 5) and the four corners (4 x 2 x 4).
     EXPECT_EQ(552 - 15 - 32, info.totalBolas);
     EXPECT_EQ(info.totalBolas, info.cantidadBolas);
-    EXPECT_EQ(CELDA_ABIERTA, info.celdas[11][11]);
+    EXPECT_EQ(regla::ABIERTA, info.celdas[11][11]);
     EXPECT_EQ(7, info.posNomper.x);
     EXPECT_EQ(2, info.casa.x);
     for (int i = 0; i < NUM_FANTASMAS; ++i) {

@@ -6,6 +6,8 @@
 
 namespace {
 
+namespace regla = m4::regla;
+
 using m4::azar;
 using m4::Juego;
 using m4::ponerFantasma;
@@ -109,14 +111,14 @@ TEST_F(Fantasmas, ChasingKeepsOnlyTheNearestMovesAndANormalGhostLeavesTheDoorNor
 
     // In the door a normal ghost always goes north, whatever is nearer.
     entrando(0, 11, 8, NORTE);
-    infop->modo[0] = MODO_NORMAL;
+    infop->modo[0] = regla::MODO_NORMAL;
     estrategiaPersigue(infop, 0, {11, 16});
     EXPECT_EQ(11, plan(0).x);
     EXPECT_EQ(7, plan(0).y);
 
     // Going home, the way south into the door is open from above it.
     entrando(0, 11, 7, ESTE);
-    infop->modo[0] = MODO_A_CASA;
+    infop->modo[0] = regla::MODO_A_CASA;
     estrategiaPersigue(infop, 0, infop->casa);
     EXPECT_EQ(11, plan(0).x);
     EXPECT_EQ(8, plan(0).y);
@@ -132,9 +134,9 @@ TEST_F(Fantasmas, GhostZeroChasesWithinTwelveCellsEvenFrightenedAndCountsItsPlan
     // Ghost 0 leaves (4,3) and enters (5,3) eastwards. Chasing a Nomper to the south it plans (5,4);
     // at random, with rand 0, it plans east, (6,3), since west is back.
     const Caso casos[] = {
-        {4, 14, MODO_NORMAL, true},    // 11 cells
-        {4, 15, MODO_NORMAL, false},   // exactly 12 cells: random
-        {4, 14, MODO_ASUSTADO, true},  // frightened and near: still heads for it
+        {4, 14, regla::MODO_NORMAL, true},    // 11 cells
+        {4, 15, regla::MODO_NORMAL, false},   // exactly 12 cells: random
+        {4, 14, regla::MODO_ASUSTADO, true},  // frightened and near: still heads for it
     };
     for (const Caso& c : casos) {
         ponerNomper(c.nomperColumna, c.nomperFila, OESTE);
@@ -151,12 +153,12 @@ TEST_F(Fantasmas, GhostZeroChasesWithinTwelveCellsEvenFrightenedAndCountsItsPlan
     // At 0 the plan is random and the count starts again at 22.
     ponerNomper(4, 14, OESTE);
     entrando(0, 5, 3, ESTE);
-    infop->modo[0] = MODO_NORMAL;
+    infop->modo[0] = regla::MODO_NORMAL;
     infop->cuentaPersecucion = 0;
     azar = {0, 0, 0, 0};
     movimientoFantasmas(infop, 0);
     EXPECT_EQ(6, plan(0).x);
-    EXPECT_EQ(CUENTA_PERSECUCION, infop->cuentaPersecucion);
+    EXPECT_EQ(regla::CUENTA_PERSECUCION, infop->cuentaPersecucion);
 }
 
 TEST_F(Fantasmas, AdvanceJumpsThroughTheTunnelBothWays)
@@ -215,9 +217,9 @@ TEST_F(Fantasmas, DrawnStepsFollowTheTicksPerCell)
 TEST_F(Fantasmas, EatenGhostGoesHomeAndIsNormalThereButKeepsHeadingHomeWhileThePeriodRuns)
 {
     estadoJuego.matanza = true;
-    fantasma[1]->estado = FANTASMA_OJOS;
-    infop->modo[1] = MODO_A_CASA;
-    infop->ticksPorCelda[1] = TICKS_A_CASA;
+    fantasma[1]->estado = regla::OJOS;
+    infop->modo[1] = regla::MODO_A_CASA;
+    infop->ticksPorCelda[1] = regla::TICKS_A_CASA;
     ponerFantasma(1, 11, 7);
     bool llego = false;
     for (int k = 0; k < 40 && !llego; ++k) {
@@ -226,14 +228,14 @@ TEST_F(Fantasmas, EatenGhostGoesHomeAndIsNormalThereButKeepsHeadingHomeWhileTheP
     }
     ASSERT_TRUE(llego);
     pasoFantasmas();
-    EXPECT_EQ(FANTASMA_NORMAL, fantasma[1]->estado);
-    EXPECT_EQ(TICKS_NORMAL, infop->ticksPorCelda[1]);
-    EXPECT_EQ(MODO_A_CASA, infop->modo[1]);
+    EXPECT_EQ(regla::NORMAL, fantasma[1]->estado);
+    EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[1]);
+    EXPECT_EQ(regla::MODO_A_CASA, infop->modo[1]);
 
     estadoJuego.matanza = false;
     ponerFantasma(1, 11, 9);
     pasoFantasmas();
-    EXPECT_EQ(MODO_NORMAL, infop->modo[1]);
+    EXPECT_EQ(regla::MODO_NORMAL, infop->modo[1]);
 }
 
 TEST_F(Fantasmas, GhostsShareCellsAndStepTheirCrossings)
@@ -241,7 +243,7 @@ TEST_F(Fantasmas, GhostsShareCellsAndStepTheirCrossings)
     for (int i = 0; i < NUM_FANTASMAS; ++i) {
         ponerFantasma(i, 5, 3);
         infop->tick[i] = 0;
-        infop->ticksPorCelda[i] = TICKS_NORMAL;
+        infop->ticksPorCelda[i] = regla::TICKS_NORMAL;
         movimientoFantasmas(infop, i);
     }
     for (int k = 0; k < 4; ++k) pasoFantasmas();
@@ -279,18 +281,18 @@ TEST_F(Fantasmas, LongGameKeepsEveryoneOnOpenCells)
         for (int i = 0; i < NUM_FANTASMAS; ++i) {
             posicionFantasma(infop, i, fantasma[i]);
             for (const Int_coord c : {infop->actual[i], infop->siguiente[i]})
-                ASSERT_NE(CELDA_PARED, celda(infop, c)) << "ghost " << i << " at " << c.x << "," << c.y;
-            const bool entraPuerta = celda(infop, infop->siguiente[i]) == CELDA_PUERTA &&
+                ASSERT_NE(regla::PARED, celda(infop, c)) << "ghost " << i << " at " << c.x << "," << c.y;
+            const bool entraPuerta = celda(infop, infop->siguiente[i]) == regla::PUERTA &&
                                      infop->dirFantasma[i] == SUR &&
                                      !igualesIntCoord(antes.siguiente[i], infop->siguiente[i]);
             if (entraPuerta) {
-                EXPECT_EQ(MODO_A_CASA, infop->modo[i]) << "tick " << t;
+                EXPECT_EQ(regla::MODO_A_CASA, infop->modo[i]) << "tick " << t;
             }
         }
         const Int_coord n = infop->posNomper;
         const bool enTunel = (n.x == -1 || n.x == MAPA_COLUMNAS) && n.y == infop->tunelOeste.y;
         if (!enTunel) {
-            ASSERT_NE(CELDA_PARED, celda(infop, n)) << infop->posNomper.x << "," << infop->posNomper.y;
+            ASSERT_NE(regla::PARED, celda(infop, n)) << infop->posNomper.x << "," << infop->posNomper.y;
         }
         muertes += m4::armados(timer_anim_muerte);
         const auto pendientes = m4::timers;

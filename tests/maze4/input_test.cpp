@@ -2,10 +2,14 @@
 #include <GL/freeglut.h>
 
 #include <string>
+#include <vector>
 
+#include "glut_anotado.h"
 #include "maze4_fixture.h"
 
 namespace {
+
+namespace regla = m4::regla;
 
 using m4::Juego;
 
@@ -64,7 +68,97 @@ TEST_F(Entrada, MenuValuesSetColoursLightDetailSpeedAndCamera)
     x_rotate = 5;
     onMenu(42);
     EXPECT_EQ(0, x_rotate);
-    onMenu(99);  // nothing but a redisplay
+
+    // Values outside the menu change no setting, but still redraw.
+    const auto ajustes = [] {
+        return std::vector<float>{float(iLuzDifusa),
+                                  float(iLuzAmbiente),
+                                  float(iLuzEspecular),
+                                  float(iMaterialDifuso),
+                                  float(iMaterialAmbiente),
+                                  float(iMaterialEspecular),
+                                  float(iMaterialEmision),
+                                  float(luz_posicional),
+                                  float(wireframe),
+                                  float(flat),
+                                  float(luces),
+                                  float(texturas),
+                                  float(detalle),
+                                  float(milliseconds_per_frame),
+                                  float(camara),
+                                  x_rotate,
+                                  y_rotate,
+                                  brillo};
+    };
+    x_rotate = 5;
+    const std::vector<float> antes = ajustes();
+    for (int valor : {-1, 43, 99}) {
+        const int redibujos = m4::redibujos;
+        onMenu(valor);
+        EXPECT_EQ(antes, ajustes()) << valor;
+        EXPECT_EQ(redibujos + 1, m4::redibujos) << valor;
+    }
+}
+
+// The menu tree as text: one line per entry, "label = value" or "label:" followed by its submenu indented.
+std::string arbol(int menu, const std::string& sangria = "")
+{
+    std::string s;
+    for (const m4::MenuAnotado& m : m4::menusAnotados()) {
+        if (m.id != menu) continue;
+        for (const m4::EntradaMenu& e : m.entradas) {
+            if (e.submenu)
+                s += sangria + e.etiqueta + ":\n" + arbol(e.submenu, sangria + "  ");
+            else
+                s += sangria + e.etiqueta + " = " + std::to_string(e.valor) + "\n";
+        }
+    }
+    return s;
+}
+
+TEST_F(Entrada, MenuTreeHasItsEntriesInOrderWithTheirValues)
+{
+    const size_t antes = m4::menusAnotados().size();
+    creacionMenu();
+    const std::string colores[] = {"Rojo", "Verde", "Azul", "Por defecto"};
+    const auto cuatro = [&](int primero) {
+        std::string s;
+        for (int k = 0; k < 4; ++k) s += "    " + colores[k] + " = " + std::to_string(primero + k) + "\n";
+        return s;
+    };
+    const std::string esperado =
+        "Luces (on/off) = 32\n"
+        "Color de luces:\n"
+        "  Color difusa:\n" +
+        cuatro(0) + "  Color ambiente:\n" + cuatro(4) + "  Color especular:\n" + cuatro(8) +
+        "Color de materiales:\n"
+        "  Color difuso:\n" +
+        cuatro(16) + "  Color ambiente:\n" + cuatro(20) + "  Color especular:\n" + cuatro(12) +
+        "  Color de emision:\n" + cuatro(24) +
+        "Posici\xf3n/direcci\xf3n de la luz:\n"
+        "  luz posicional = 28\n"
+        "  luz direccional = 29\n"
+        "Wireframe (on/off) = 30\n"
+        "Texturas (on/off) = 36\n"
+        "Flat/Smooth = 31\n"
+        "Nivel de Detalle:\n"
+        "  Alto = 37\n"
+        "  Bajo = 38\n"
+        "Velocidad:\n"
+        "  Lento = 33\n"
+        "  Medio = 34\n"
+        "  R\xe1pido = 35\n"
+        "C\xe1mara:\n"
+        "  Libre = 39\n"
+        "  Tercera Persona = 40\n"
+        "  Cl\xe1sica = 41\n"
+        "Reset C\xe1mara = 42\n";
+    EXPECT_EQ(esperado, arbol(m4::menuAdjunto));
+    EXPECT_EQ(2, m4::botonAdjunto) << "the right button";
+    // Every menu and submenu calls onMenu.
+    const std::vector<m4::MenuAnotado>& menus = m4::menusAnotados();
+    ASSERT_EQ(antes + 14, menus.size()) << "the main menu and its 13 submenus";
+    for (size_t k = antes; k < menus.size(); ++k) EXPECT_EQ(onMenu, menus[k].callback);
 }
 
 TEST_F(Entrada, MenuLightAndMaterialChoicesLastUntilTheNextNewGame)
@@ -218,7 +312,7 @@ TEST_F(Entrada, F2StartsANewGameOnTheBoardAlreadyRead)
     special(GLUT_KEY_F2, 0, 0);
     EXPECT_EQ(0, estadoJuego.puntos);
     EXPECT_EQ(3, estadoJuego.vidas);
-    EXPECT_EQ(CELDA_PARED, infop->celdas[1][1]);
+    EXPECT_EQ(regla::PARED, infop->celdas[1][1]);
     EXPECT_TRUE(estadoJuego.detenido && estadoJuego.listo);
 }
 

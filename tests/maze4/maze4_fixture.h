@@ -13,6 +13,16 @@
 
 namespace m4 {
 
+// The numbers of the rules, written out apart from the game's own constants so that a wrong
+// constant in the game fails the tests.
+namespace regla {
+const int PARED = 0, ABIERTA = 3, TUNEL_OESTE = 4, TUNEL_ESTE = 5, PUERTA = 6;  // cell values
+const int NORMAL = 0, ASUSTADO = 1, OJOS = 2, PARPADEANDO = 3;                  // a ghost's estado
+const int MODO_NORMAL = 0, MODO_ASUSTADO = 1, MODO_A_CASA = 2;                  // a ghost's modo
+const int TICKS_NORMAL = 4, TICKS_ASUSTADO = 7, TICKS_A_CASA = 2;               // ticks per cell
+const int CUENTA_PERSECUCION = 22;  // plans of ghost 0 between two random ones
+}  // namespace regla
+
 // Next answers of rand; 0 once used up.
 inline std::deque<int> azar;
 // One-shot timers armed: delay and callback.

@@ -38,6 +38,32 @@ TEST_F(Movimiento, MovesAllowedOnACellCentre)
     }
 }
 
+// Facing per direction: (0, 0) north, (0, -1) east, (-1, 0) south, (0, 1) west; the ghosts use the same
+// encoding and keep their facing when they stand still.
+struct Orientacion {
+    PuntoCardinal d;
+    float o0, o1;
+};
+const Orientacion ORIENTACIONES[] = {{NORTE, 0, 0}, {ESTE, 0, -1}, {SUR, -1, 0}, {OESTE, 0, 1}};
+
+TEST_F(Movimiento, NomperAndGhostsFaceTheWayTheyMove)
+{
+    for (const Orientacion& o : ORIENTACIONES) {
+        ponerNomper(5, 3, OESTE);  // open all round
+        moverNomper(o.d);
+        timernomperMover();
+        EXPECT_EQ(o.d, infop->dirNomper);
+        EXPECT_EQ(o.o0, nomper->orientacion[0]) << o.d;
+        EXPECT_EQ(o.o1, nomper->orientacion[1]) << o.d;
+        moverFantasma(o.d, fantasma[2]);
+        EXPECT_EQ(o.o0, fantasma[2]->orientacion[0]) << o.d;
+        EXPECT_EQ(o.o1, fantasma[2]->orientacion[1]) << o.d;
+        moverFantasma(NINGUNO, fantasma[2]);
+        EXPECT_EQ(o.o0, fantasma[2]->orientacion[0]) << o.d;
+        EXPECT_EQ(o.o1, fantasma[2]->orientacion[1]) << o.d;
+    }
+}
+
 TEST_F(Movimiento, BetweenCentresOnlyGoingOnOrBackIsAllowed)
 {
     ponerNomper(11, 16, OESTE);

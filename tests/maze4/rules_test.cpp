@@ -6,6 +6,8 @@
 
 namespace {
 
+namespace regla = m4::regla;
+
 using m4::armados;
 using m4::Juego;
 using m4::ponerFantasma;
@@ -52,6 +54,26 @@ TEST_F(Reglas, AtStartNothingRunsUntilAnArrowKey)
     estadoJuego.listo = true;
     moverNomper(ESTE);
     EXPECT_FALSE(estadoJuego.detenido);
+}
+
+TEST_F(Reglas, TickArmsTheNextOneFirstWithThePeriodOfTheSpeedChosen)
+{
+    struct Caso {
+        int menu;  // "Lento", "Medio", "Rápido"
+        unsigned ms;
+    };
+    for (const Caso c : {Caso{33, 50}, Caso{35, 11}, Caso{34, 28}}) {
+        onMenu(c.menu);
+        // A tick that finds the board cleared arms its own timer after the next tick's.
+        estadoJuego.detenido = false;
+        infop->cantidadBolas = 0;
+        timers.clear();
+        timer(0);
+        ASSERT_EQ(2u, timers.size()) << c.menu;
+        EXPECT_EQ(c.ms, timers[0].first) << c.menu;
+        EXPECT_EQ(timer, timers[0].second) << c.menu;
+        EXPECT_EQ(timer_avanzoPantalla, timers[1].second) << c.menu;
+    }
 }
 
 TEST_F(Reglas, CherryComesOutAfter601RunningTicksAndAgain602Later)
@@ -102,32 +124,58 @@ TEST_F(Reglas, FrightenedPeriodLengthFollowsTheTickLengthAndThePelletsLeft)
         infop->cantidadBolas = c.bolas;
         estadoMatanza();
         for (int i = 0; i < NUM_FANTASMAS; ++i) {
-            EXPECT_EQ(FANTASMA_ASUSTADO, fantasma[i]->estado);
+            EXPECT_EQ(regla::ASUSTADO, fantasma[i]->estado);
             infop->ticksPorCelda[i] = 1000000;  // keep them where they are
         }
         for (int k = 1; k < c.blinkFrom; ++k) pasoTick();
-        EXPECT_EQ(FANTASMA_ASUSTADO, fantasma[0]->estado);
+        EXPECT_EQ(regla::ASUSTADO, fantasma[0]->estado);
         pasoTick();
-        EXPECT_EQ(FANTASMA_PARPADEANDO, fantasma[0]->estado);
+        EXPECT_EQ(regla::PARPADEANDO, fantasma[0]->estado);
         EXPECT_TRUE(estadoJuego.matanza);
         for (int k = c.blinkFrom; k < c.length - 1; ++k) pasoTick();
         EXPECT_TRUE(estadoJuego.matanza);
         pasoTick();
         EXPECT_FALSE(estadoJuego.matanza);
         for (int i = 0; i < NUM_FANTASMAS; ++i) {
-            EXPECT_EQ(FANTASMA_NORMAL, fantasma[i]->estado);
-            EXPECT_EQ(MODO_NORMAL, infop->modo[i]);
-            EXPECT_EQ(TICKS_NORMAL, infop->ticksPorCelda[i]);
+            EXPECT_EQ(regla::NORMAL, fantasma[i]->estado);
+            EXPECT_EQ(regla::MODO_NORMAL, infop->modo[i]);
+            EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[i]);
         }
     }
+}
+
+TEST_F(Reglas, PeriodEndMakesFrightenedGhostsNormalAndPlansTheirNextCellAtOnce)
+{
+    jugar();
+    estadoMatanza();
+    // Ghost 1 is entering (5,3), open all round, eastwards, with no plan yet beyond it; eyes stay eyes.
+    infop->actual[1] = {4, 3};
+    infop->siguiente[1] = infop->afterNext[1] = {5, 3};
+    infop->dirFantasma[1] = ESTE;
+    infop->invertir[1] = false;
+    fantasma[2]->estado = regla::OJOS;
+    infop->modo[2] = regla::MODO_A_CASA;
+    m4::azar = std::deque<int>(8, 1);  // every draw index 1: east
+    estadoNormal();
+    EXPECT_FALSE(estadoJuego.matanza);
+    EXPECT_EQ(regla::NORMAL, fantasma[1]->estado);
+    EXPECT_EQ(regla::MODO_NORMAL, infop->modo[1]);
+    EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[1]);
+    EXPECT_EQ(6, infop->afterNext[1].x);
+    EXPECT_EQ(3, infop->afterNext[1].y);
+    EXPECT_EQ(regla::OJOS, fantasma[2]->estado);
+    EXPECT_EQ(regla::MODO_A_CASA, infop->modo[2]);
 }
 
 TEST_F(Reglas, PowerPelletFrightensAndTurnsGhostsButLeavesEyesAlone)
 {
     jugar();
-    fantasma[2]->estado = FANTASMA_OJOS;
-    infop->modo[2] = MODO_A_CASA;
-    infop->ticksPorCelda[2] = TICKS_A_CASA;
+    fantasma[3]->estado = regla::PARPADEANDO;  // from a period near its end: frightened again
+    infop->modo[3] = regla::MODO_ASUSTADO;
+    infop->ticksPorCelda[3] = regla::TICKS_ASUSTADO;
+    fantasma[2]->estado = regla::OJOS;
+    infop->modo[2] = regla::MODO_A_CASA;
+    infop->ticksPorCelda[2] = regla::TICKS_A_CASA;
     Bola poder = {1, 0, nomper->pos.x + 2.9f, 3, nomper->pos.z - 2.9f};
     const int antes = infop->cantidadBolas;
     ASSERT_TRUE(comerBola(&poder));
@@ -135,12 +183,12 @@ TEST_F(Reglas, PowerPelletFrightensAndTurnsGhostsButLeavesEyesAlone)
     EXPECT_EQ(antes - 1, infop->cantidadBolas);
     EXPECT_TRUE(estadoJuego.matanza);
     for (int i : {0, 1, 3}) {
-        EXPECT_EQ(FANTASMA_ASUSTADO, fantasma[i]->estado);
-        EXPECT_EQ(MODO_ASUSTADO, infop->modo[i]);
-        EXPECT_EQ(TICKS_ASUSTADO, infop->ticksPorCelda[i]);
+        EXPECT_EQ(regla::ASUSTADO, fantasma[i]->estado);
+        EXPECT_EQ(regla::MODO_ASUSTADO, infop->modo[i]);
+        EXPECT_EQ(regla::TICKS_ASUSTADO, infop->ticksPorCelda[i]);
         EXPECT_TRUE(infop->invertir[i]);
     }
-    EXPECT_EQ(FANTASMA_OJOS, fantasma[2]->estado);
+    EXPECT_EQ(regla::OJOS, fantasma[2]->estado);
     EXPECT_FALSE(infop->invertir[2]);
 
     // Pellets are eaten within less than 3 units in x and in z, and only once.
@@ -164,9 +212,9 @@ TEST_F(Reglas, GhostsEatenInOnePeriodScoreDoublingAndANewPelletRestartsTheMultip
         puntos += 200 << i;
         EXPECT_EQ(puntos, estadoJuego.puntos);
         EXPECT_EQ(200 << i, mostrarPuntos);
-        EXPECT_EQ(FANTASMA_OJOS, fantasma[i]->estado);
-        EXPECT_EQ(MODO_A_CASA, infop->modo[i]);
-        EXPECT_EQ(TICKS_A_CASA, infop->ticksPorCelda[i]);
+        EXPECT_EQ(regla::OJOS, fantasma[i]->estado);
+        EXPECT_EQ(regla::MODO_A_CASA, infop->modo[i]);
+        EXPECT_EQ(regla::TICKS_A_CASA, infop->ticksPorCelda[i]);
         EXPECT_TRUE(estadoJuego.detenido);
         EXPECT_FALSE(estadoJuego.listo);
         EXPECT_EQ(1, contadorMostrarPuntos);
@@ -183,7 +231,7 @@ TEST_F(Reglas, GhostsEatenInOnePeriodScoreDoublingAndANewPelletRestartsTheMultip
     ponerFantasma(0, 11, 16);
     contactoFantasmas();
     EXPECT_EQ(puntos, estadoJuego.puntos);
-    fantasma[1]->estado = FANTASMA_NORMAL;
+    fantasma[1]->estado = regla::NORMAL;
     estadoMatanza();
     ponerFantasma(1, 11, 16);
     contactoFantasmas();
@@ -234,7 +282,8 @@ TEST_F(Reglas, LostLivesRestartTheBoardAndTheLastOneStartsANewGame)
         EXPECT_TRUE(igualesIntCoord(infop->actual[i], infop2.actual[i]));
         EXPECT_EQ(0, infop->tick[i]);
     }
-    EXPECT_EQ(CUENTA_PERSECUCION - 1, infop->cuentaPersecucion) << "22 again, then ghost 0 planned once";
+    EXPECT_EQ(regla::CUENTA_PERSECUCION - 1, infop->cuentaPersecucion)
+        << "22 again, then ghost 0 planned once";
 
     estadoJuego.vidas = 1;
     timer_anim_muerte(0);
@@ -289,7 +338,8 @@ TEST_F(Reglas, CherryIsEatenWithinThreeUnitsAndShowsItsPopUp)
     EXPECT_EQ(100, mostrarPuntos);
     EXPECT_EQ(1, contadorMostrarPuntos);
     EXPECT_EQ(41, posicionPuntos.x);
-    EXPECT_EQ(1, armados(timer_mostrarPuntos));
+    ASSERT_EQ(1, armados(timer_mostrarPuntos));
+    EXPECT_EQ(1000u, timers[0].first) << "the pop-up shows for a second";
     EXPECT_FALSE(comerCereza());
     timer_mostrarPuntos(0);
     EXPECT_EQ(0, contadorMostrarPuntos);
