@@ -186,6 +186,73 @@ TEST_F(Maze5Test, AnimationCounterAdvancesAsTheModelsReadIt)
     }
 }
 
+// The projection keeps a half-size of 10 (perspective) or 16 (orthographic) on the window's shorter side,
+// with near 30 and far 70.
+TEST_F(Maze5Test, ProjectionKeepsTheShorterSideAndItsDepthRange)
+{
+    const struct {
+        int ancho, alto;
+        bool orto;
+        float m0, m5, m10, m11, m14;  // the projection matrix's scale, depth and perspective terms
+    } casos[] = {
+        {800, 600, false, 2.25f, 3.0f, -2.5f, -1.0f, -105.0f},      // frustum -13.33..13.33 by -10..10
+        {600, 800, false, 3.0f, 2.25f, -2.5f, -1.0f, -105.0f},      // -10..10 by -13.33..13.33
+        {500, 500, false, 3.0f, 3.0f, -2.5f, -1.0f, -105.0f},       // -10..10 both ways
+        {800, 600, true, 0.046875f, 0.0625f, -0.05f, 0.0f, -2.5f},  // box -21.33..21.33 by -16..16
+        {600, 800, true, 0.0625f, 0.046875f, -0.05f, 0.0f, -2.5f},  // -16..16 by -21.33..21.33
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.ancho << "x" << c.alto << (c.orto ? " orthographic" : ""));
+        redimensionar(c.ancho, c.alto);
+        proyeccionOrtografica = c.orto;
+        ubicarCamara();
+        float m[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, m);
+        EXPECT_NEAR(c.m0, m[0], 1e-5);
+        EXPECT_NEAR(c.m5, m[5], 1e-5);
+        EXPECT_NEAR(c.m10, m[10], 1e-5);
+        EXPECT_NEAR(c.m11, m[11], 1e-5);
+        EXPECT_NEAR(c.m14, m[14], 1e-4);
+        EXPECT_NEAR(0.0f, m[8], 1e-6);  // centred
+        EXPECT_NEAR(0.0f, m[9], 1e-6);
+    }
+    GLint vista[4];
+    glGetIntegerv(GL_VIEWPORT, vista);
+    EXPECT_EQ(600, vista[2]);
+    EXPECT_EQ(800, vista[3]);
+    redimensionar(gltest::kWidth, gltest::kHeight);
+}
+
+// The view from (0, 0, 50) toward the origin, the board tilted by 45 degrees (its top edge away from the
+// viewer), then turned by the drag angles about x and then y: where board points land in eye space.
+TEST_F(Maze5Test, ViewLooksFrom50WithTheBoardTiltedBy45Degrees)
+{
+    const struct {
+        float anguloX, anguloY;
+        float punto[3], ojo[3];
+    } casos[] = {
+        {0, 0, {0, 10, 0}, {0, 7.0710678f, -57.0710678f}},    // top edge: up the screen and away
+        {0, 0, {0, -10, 0}, {0, -7.0710678f, -42.9289322f}},  // bottom edge: nearer
+        {0, 0, {10, 0, 0}, {10, 0, -50}},
+        {30, 0, {0, 10, 0}, {0, 9.6592583f, -52.5881905f}},  // a drag of 30 degrees leaves a tilt of 15
+        {45, 90, {10, 0, 0}, {0, 0, -60}},                   // no tilt; turned a quarter about y
+        {45, 90, {0, 0, 2}, {2, 0, -50}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.anguloX << "," << c.anguloY << " (" << c.punto[0] << ","
+                                        << c.punto[1] << "," << c.punto[2] << ")");
+        anguloX = c.anguloX;
+        anguloY = c.anguloY;
+        ubicarCamara();
+        float m[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, m);
+        for (int k = 0; k < 3; k++) {
+            const float e = m[k] * c.punto[0] + m[4 + k] * c.punto[1] + m[8 + k] * c.punto[2] + m[12 + k];
+            EXPECT_NEAR(c.ojo[k], e, 1e-4) << k;
+        }
+    }
+}
+
 TEST(Maze5Texto, NumbersBecomeTheirDigits)
 {
     EXPECT_EQ("1010", enteroATexto(1010));
