@@ -1,6 +1,8 @@
 // maze5's scene: every look draws cleanly, board and characters show where they should, the blink counter.
 #include <GL/freeglut.h>
 
+#include <cmath>
+
 #include "gl_test_support.h"
 #include "maze5_fixture.h"
 
@@ -30,6 +32,72 @@ bool azulPared(Rgb c)
 bool amarillo(Rgb c)
 {
     return c.r > 180 && c.g > 180 && c.b < 80;
+}
+
+// Draws with the game's view of an 800 by 600 window, blending as the game sets it at start; the picture.
+Image dibujarSolo(void (*dibujo)())
+{
+    redimensionar(gltest::kWidth, gltest::kHeight);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ubicarCamara();
+    glEnable(GL_DEPTH_TEST);
+    dibujo();
+    glFinish();
+    return gltest::readBackBuffer();
+}
+
+struct Pixel {
+    int x, y;
+};
+
+// Where a world point lands in the picture (top row 0) under the game's view of an 800 by 600 window.
+Pixel proyectar(float x, float y, float z)
+{
+    redimensionar(gltest::kWidth, gltest::kHeight);
+    ubicarCamara();
+    double mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    double wx = 0, wy = 0, wz = 0;
+    gluProject(x, y, z, mv, pr, vp, &wx, &wy, &wz);
+    return {int(std::lround(wx)), vp[3] - 1 - int(std::lround(wy))};
+}
+
+e2e::Rect alrededor(Pixel p, int r)
+{
+    return {p.x - r, p.y - r, 2 * r + 1, 2 * r + 1};
+}
+
+// Mean position and bounds of the pixels of a class.
+struct Mancha {
+    int n = 0;
+    double x = 0, y = 0;
+    int izquierda = 1 << 30, derecha = -1;
+};
+
+Mancha mancha(const Image& img, const e2e::ColourClass& clase, e2e::Rect r = {0, 0, 800, 600})
+{
+    Mancha m;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, img.height); y++) {
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, img.width); x++) {
+            if (!clase(img.at(x, y))) continue;
+            m.n++;
+            m.x += x;
+            m.y += y;
+            m.izquierda = std::min(m.izquierda, x);
+            m.derecha = std::max(m.derecha, x);
+        }
+    }
+    if (m.n) {
+        m.x /= m.n;
+        m.y /= m.n;
+    }
+    return m;
 }
 
 GLint profundidad(GLenum cual)
@@ -251,6 +319,125 @@ TEST_F(Maze5Test, ViewLooksFrom50WithTheBoardTiltedBy45Degrees)
             EXPECT_NEAR(c.ojo[k], e, 1e-4) << k;
         }
     }
+}
+
+// Each model in its colour (alpha 0.9 over black; a ghost's cone lies over its own base, so there the
+// alpha builds up to about 253) where it stands, lifted by its height; an eaten ghost shows only its eyes.
+TEST_F(Maze5Test, ModelsShowTheirColoursWhereTheyStand)
+{
+    const struct {
+        const char* caso;
+        void (*dibujo)();
+        float x, y, h;
+        Rgb color;
+        bool cuerpo;
+    } casos[] = {
+        {"Nomper", [] { dibujarNomper(5, -3, 0); }, 5, -3, 0, {230, 230, 0}, true},
+        {"Nomper flying", [] { dibujarNomper(-6, 4, 1.5f); }, -6, 4, 1.5f, {230, 230, 0}, true},
+        {"ghost 1", [] { dibujarFantasmaRojo(5, -3, 0, false); }, 5, -3, 0, {253, 0, 0}, true},
+        {"ghost 2", [] { dibujarFantasmaVerde(-7, 6, 0, false); }, -7, 6, 0, {0, 253, 0}, true},
+        {"ghost 3", [] { dibujarFantasmaCeleste(2, -9, 0.75f, false); }, 2, -9, 0.75f, {0, 253, 253}, true},
+        {"ghost 1 eaten", [] { dibujarFantasmaRojo(5, -3, 1, true); }, 5, -3, 1, {253, 0, 0}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Image img = dibujarSolo(c.dibujo);
+        const e2e::Rect caja = alrededor(proyectar(c.x, c.y, c.h + 0.2f), 16);
+        const auto color = e2e::colour::near(c.color, 12);
+        const int dentro = countPixels(img, caja, color);
+        const int blancos = countPixels(img, caja, [](Rgb p) { return p.r > 190 && p.g > 190 && p.b > 190; });
+        const bool bien =
+            (c.cuerpo ? dentro > 40 : dentro == 0) && countPixels(img, color) == dentro && blancos > 5;
+        EXPECT_TRUE(bien) << dentro << " of the colour at the place, " << countPixels(img, color)
+                          << " in all, " << blancos << " white " << gltest::keep(img, "maze5_model");
+    }
+}
+
+// Seen from straight above, one unit 300 pixels, the model at the centre of the picture.
+Image desdeArriba(void (*dibujo)())
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-4.0 / 3.0, 4.0 / 3.0, -1, 1, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    dibujo();
+    glFinish();
+    return gltest::readBackBuffer();
+}
+
+// Models face -y and turn about z by their direction (a standing Nomper by its previous one): seen from
+// above, the eyes lie 0.175 from the centre on the side the model faces.
+TEST_F(Maze5Test, ModelsFaceTheirDirection)
+{
+    redimensionar(gltest::kWidth, gltest::kHeight);
+    const auto ojos = [](Rgb p) { return p.r > 190 && p.g > 190 && p.b > 190; };
+    const struct {
+        int actual, anterior;
+        int dx, dy;  // the side of the eyes on the picture: right and down positive
+    } casos[] = {{ABAJO, ABAJO, 0, 1},       {ARRIBA, ABAJO, 0, -1},  {DERECHA, ABAJO, 1, 0},
+                 {IZQUIERDA, ARRIBA, -1, 0}, {QUIETO, DERECHA, 1, 0}, {QUIETO, ARRIBA, 0, -1},
+                 {QUIETO, QUIETO, 0, 1}};
+    for (const auto& c : casos) {
+        for (int modelo = 0; modelo < 2; modelo++) {
+            SCOPED_TRACE(testing::Message()
+                         << (modelo ? "ghost " : "Nomper ") << c.actual << "/" << c.anterior);
+            if (modelo && c.actual == QUIETO) continue;  // a ghost always moves
+            dirNomper[ACTUAL] = dirFantasma[1][ACTUAL] = c.actual;
+            dirNomper[ANTERIOR] = dirFantasma[1][ANTERIOR] = c.anterior;
+            const Image img = desdeArriba(modelo ? [] { dibujarFantasmaVerde(0, 0, 0, false); }
+                                                 : [] { dibujarNomper(0, 0, 0); });
+            const Mancha m = mancha(img, ojos);
+            const double dx = m.x - 400, dy = m.y - 300;
+            const bool bien = m.n > 500 && (c.dx ? c.dx * dx > 40 && c.dx * dx < 65 : std::abs(dx) < 5) &&
+                              (c.dy ? c.dy * dy > 40 && c.dy * dy < 65 : std::abs(dy) < 5);
+            EXPECT_TRUE(bien) << m.n << " eye pixels at " << dx << ", " << dy << " "
+                              << gltest::keep(img, "maze5_facing");
+        }
+    }
+}
+
+// In power mode a ghost reads the counter: above 7 it is white (1, 1, 1, 0.4, about 163 where the cone
+// lies over its base), otherwise its own colour.
+TEST_F(Maze5Test, FrightenedGhostsBlinkWhiteAfterTheCounterPasses7)
+{
+    modoPoder = true;
+    const e2e::Rect caja = alrededor(proyectar(0, -3, 0.2f), 16);
+    for (int p : {0, 7, 8, 15}) {
+        SCOPED_TRACE(p);
+        parpadeo = p;
+        const Image img = dibujarSolo([] { dibujarFantasmaRojo(0, -3, 0, false); });
+        EXPECT_EQ((p + 1) % 16, parpadeo);
+        const int rojos = countPixels(img, caja, e2e::colour::near({253, 0, 0}, 12));
+        const int grises = countPixels(img, caja, e2e::colour::near({163, 163, 163}, 12));
+        EXPECT_TRUE(p > 7 ? rojos == 0 && grises > 40 : rojos > 40 && grises == 0)
+            << rojos << " red, " << grises << " grey " << gltest::keep(img, "maze5_blink");
+    }
+}
+
+// A pellet (1, 1, 0.8) of radius 0.125 and a power pellet (1, 0, 1) of radius 2/7 at their cells' centres.
+TEST_F(Maze5Test, PelletsLieAtTheirCellCentresInTheirColoursAndSizes)
+{
+    for (auto& columna : grilla) {
+        for (int& c : columna) c = VACIO;
+    }
+    grilla[10][20] = PASTILLA;
+    grilla[17][20] = BOLA;
+    posNomper[0] = 100;
+    for (auto& f : posFantasma) f[0] = 100;
+    const Image img = dibujarSolo(dibujarJuego);
+    const auto pastilla = e2e::colour::near({255, 255, 204}, 10);
+    const auto bola = e2e::colour::near({255, 0, 255}, 10);
+    const e2e::Rect enPastilla = alrededor(proyectar(-3.5f, -5.5f, 0), 10);
+    const e2e::Rect enBola = alrededor(proyectar(3.5f, -5.5f, 0), 14);
+    const int nPastilla = countPixels(img, enPastilla, pastilla), nBola = countPixels(img, enBola, bola);
+    // The areas go with the squares of the radii: (2/7 / 0.125)^2 is about 5.2.
+    const bool bien = nPastilla > 8 && nPastilla == countPixels(img, pastilla) &&
+                      nBola == countPixels(img, bola) && nBola > 3 * nPastilla && nBola < 8 * nPastilla;
+    EXPECT_TRUE(bien) << nPastilla << " pellet and " << nBola << " power pellet pixels "
+                      << gltest::keep(img, "maze5_pellets");
 }
 
 TEST(Maze5Texto, NumbersBecomeTheirDigits)
