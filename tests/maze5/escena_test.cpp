@@ -2,6 +2,7 @@
 #include <GL/freeglut.h>
 
 #include <cmath>
+#include <functional>
 
 #include "gl_test_support.h"
 #include "maze5_fixture.h"
@@ -100,6 +101,21 @@ Mancha mancha(const Image& img, const e2e::ColourClass& clase, e2e::Rect r = {0,
     return m;
 }
 
+// Seen from straight above, one unit 300 pixels, the model at the centre of the picture.
+Image desdeArriba(void (*dibujo)())
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-4.0 / 3.0, 4.0 / 3.0, -1, 1, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    dibujo();
+    glFinish();
+    return gltest::readBackBuffer();
+}
+
 GLint profundidad(GLenum cual)
 {
     GLint n = 0;
@@ -109,67 +125,133 @@ GLint profundidad(GLenum cual)
 
 }  // namespace
 
-TEST_F(Maze5Test, EveryLookDrawsWithoutGlErrorsAndRestoresTheMatrixStacks)
+// Every look and state draws its own picture on the first board, without GL errors, leaving the matrix
+// stacks and texturing as they were. No texture image has been loaded.
+TEST_F(Maze5Test, EveryLookDrawsItsPictureCleanly)
 {
-    CarpetaTemporal carpeta;  // no texture: the textured look draws without an image
+    const auto hay = [](const Image& img, Rgb color, int tolerancia, int minimo) {
+        return countPixels(img, e2e::colour::near(color, tolerancia)) > minimo;
+    };
+    const auto noNegro = [](Rgb p) { return p.r > 20 || p.g > 20 || p.b > 20; };
+    listaTableros = {"tab1.txt"};
+    cargarNivel(listaTableros[0]);
+    const int azulAlEmpezar = countPixels(dibujarCuadro(), azulPared);
     const struct {
         const char* caso;
         void (*preparar)();
+        std::function<bool(const Image&)> foto;
     } casos[] = {
-        {"start", [] {}},
+        {"start", [] {}, [&](const Image& img) { return countPixels(img, azulPared) > 20000; }},
         {"full cubes smooth",
          [] {
              sombreadoSuave = true;
              soloBordes = false;
+         },
+         [&](const Image& img) {
+             return hay(img, {0, 255, 204}, 40, 500) && hay(img, {128, 128, 0}, 40, 500);
          }},
-        {"floor textured",
+        {"floor textured, no image",
          [] {
              conTextura = true;
              soloBordes = false;
              soloPiso = true;
+         },
+         [&](const Image& img) {
+             return countPixels(img, noNegro) > 20000 && countPixels(img, azulPared) == 0;
          }},
         {"wireframe, power mode",
          [] {
              modoAlambre = true;
              modoPoder = true;
+         },
+         [&](const Image& img) {
+             // Wire cubes: thin lines all over the board, much less blue than the solid sides of the start.
+             const int azul = countPixels(img, azulPared);
+             return azul > 20000 && azul < azulAlEmpezar / 2;
          }},
-        {"orthographic, paused, diffuse light",
+        {"orthographic, paused",
          [] {
              proyeccionOrtografica = true;
              enPausa = true;
-             elegirLuz(0);
+         },
+         [&](const Image& img) {
+             return hay(img, {255, 51, 0}, 10, 50) && countPixels(img, azulPared) > 10000;
          }},
+        {"diffuse light", [] { elegirLuz(0); },
+         [&](const Image& img) { return countPixels(img, noNegro) > 20000; }},
         {"ambient light, dying",
          [] {
              elegirLuz(1);
              muriendo = true;
-         }},
-        {"board cleared, won",
+         },
+         [&](const Image& img) { return countPixels(img, noNegro) > 20000; }},
+        {"board cleared, won, message shown",
          [] {
              for (auto& c : grilla)
                  for (int& v : c) v = v == PARED ? PARED : VACIO;
              ganador = true;
+             parpadeo = 8;
+         },
+         [&](const Image& img) {
+             return hay(img, {178, 178, 0}, 12, 300);
+         }},
+        {"board cleared, next board, message shown",
+         [] {
+             for (auto& c : grilla)
+                 for (int& v : c) v = v == PARED ? PARED : VACIO;
+             listaTableros = {"no-existe.txt", "tampoco.txt"};
+             cantTableros = 2;
+             parpadeo = 7;  // the Nomper's mouth reads the counter first and leaves 8 for the message
+         },
+         [&](const Image& img) {
+             return hay(img, {178, 89, 0}, 12, 300);
+         }},
+        {"lost, message shown",
+         [] {
+             vidasRestantes = 0;
+             parpadeo = 7;
+         },
+         [&](const Image& img) {
+             return hay(img, {89, 89, 0}, 12, 300);
+         }},
+        {"lost, message hidden",
+         [] {
+             vidasRestantes = 0;
+             parpadeo = 6;
+         },
+         [&](const Image& img) {
+             return !hay(img, {89, 89, 0}, 12, 20);
          }},
         {"lost, no width",
          [] {
              vidasRestantes = 0;
              redimensionar(0, 0);
-         }},
+         },
+         [](const Image&) { return true; }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         estadoInicial();
+        listaTableros = {"tab1.txt"};
+        cargarNivel(listaTableros[0]);
+        redimensionar(gltest::kWidth, gltest::kHeight);
         c.preparar();
         const GLint modelo = profundidad(GL_MODELVIEW_STACK_DEPTH);
         const GLint proyeccion = profundidad(GL_PROJECTION_STACK_DEPTH);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         ubicarCamara();
         dibujarJuego();
+        glFinish();
         std::string error;
         EXPECT_EQ(0, gltest::drainGlErrors(&error)) << error;
         EXPECT_EQ(modelo, profundidad(GL_MODELVIEW_STACK_DEPTH));
         EXPECT_EQ(proyeccion, profundidad(GL_PROJECTION_STACK_DEPTH));
         EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        const Image img = gltest::readBackBuffer();
+        EXPECT_TRUE(c.foto(img)) << gltest::keep(img,
+                                                 std::string("maze5_look_") + std::to_string(&c - casos));
         elegirLuz(2);
     }
 }
@@ -211,23 +293,64 @@ TEST_F(Maze5Test, BordersOnlyHidesInnerWallsThatFullCubesShow)
         << gltest::keep(img, "maze5_floor_only");
 }
 
-// Wall cells give no normals of their own: every face is lit by the normal in effect, in every style.
-TEST_F(Maze5Test, WallCellsKeepTheNormalInEffect)
+// The top face of a full wall cell seen from above in each style: smooth shading blends the four named
+// corner colours, the textured style maps the image's corners onto the face's, flat shading takes the walls'
+// colour; the floor face of the look floor only is all C1 when smooth.
+TEST_F(Maze5Test, WallCellStylesColourTheFaces)
 {
-    soloBordes = false;
-    for (int estilo = 0; estilo < 3; estilo++) {
-        SCOPED_TRACE(estilo);
-        sombreadoSuave = estilo == 0;
-        conTextura = estilo == 1;
-        glNormal3f(0.6f, 0.0f, 0.8f);
-        dibujarCubo(true, true, true, true);
-        float n[3];
-        glGetFloatv(GL_CURRENT_NORMAL, n);
-        EXPECT_EQ(0.6f, n[0]);
-        EXPECT_EQ(0.0f, n[1]);
-        EXPECT_EQ(0.8f, n[2]);
+    redimensionar(gltest::kWidth, gltest::kHeight);
+    // A 2 by 2 image, its first row red and green, its second blue and yellow.
+    const unsigned char texeles[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texeles);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const struct {
+        const char* caso;
+        void (*preparar)();
+        Rgb esquinas[4];  // at (-, -), (+, -), (+, +), (-, +) of the face
+        int tolerancia;
+    } casos[] = {
+        {"smooth",
+         [] { sombreadoSuave = true; },
+         {{0, 0, 204}, {204, 204, 204}, {0, 255, 204}, {128, 128, 0}},
+         40},
+        {"textured", [] { conTextura = true; }, {{255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}}, 3},
+        {"flat",
+         [] {
+             colorCubos[0] = 0.2f;
+             colorCubos[1] = 0.4f;
+             colorCubos[2] = 0.6f;
+         },
+         {{51, 102, 153}, {51, 102, 153}, {51, 102, 153}, {51, 102, 153}},
+         3},
+        {"smooth floor only",
+         [] {
+             sombreadoSuave = true;
+             soloPiso = true;
+         },
+         {{0, 0, 204}, {0, 0, 204}, {0, 0, 204}, {0, 0, 204}},
+         3},
+    };
+    const Pixel esquinas[4] = {{259, 441}, {541, 441}, {541, 159}, {259, 159}};  // (±0.47, ±0.47) from above
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        estadoInicial();
+        soloBordes = false;
+        c.preparar();
+        const Image img = desdeArriba([] {
+            glColor4fv(colorCubos);  // as the frame does before every wall cell
+            dibujarCubo(true, true, true, true);
+        });
+        for (int k = 0; k < 4; k++) {
+            const Rgb p = img.at(esquinas[k].x, esquinas[k].y);
+            EXPECT_FALSE(e2e::colour::notColour(p, c.esquinas[k], c.tolerancia))
+                << k << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b) << " "
+                << gltest::keep(img, "maze5_wall_style");
+        }
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     }
-    glNormal3f(0.0f, 0.0f, 1.0f);
+    glShadeModel(GL_SMOOTH);
 }
 
 // The counter advances once per frame for the Nomper's mouth (not in wireframe), once per ghost in power
@@ -353,21 +476,6 @@ TEST_F(Maze5Test, ModelsShowTheirColoursWhereTheyStand)
     }
 }
 
-// Seen from straight above, one unit 300 pixels, the model at the centre of the picture.
-Image desdeArriba(void (*dibujo)())
-{
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-4.0 / 3.0, 4.0 / 3.0, -1, 1, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    dibujo();
-    glFinish();
-    return gltest::readBackBuffer();
-}
-
 // Models face -y and turn about z by their direction (a standing Nomper by its previous one): seen from
 // above, the eyes lie 0.175 from the centre on the side the model faces.
 TEST_F(Maze5Test, ModelsFaceTheirDirection)
@@ -438,6 +546,62 @@ TEST_F(Maze5Test, PelletsLieAtTheirCellCentresInTheirColoursAndSizes)
                       nBola == countPixels(img, bola) && nBola > 3 * nPastilla && nBola < 8 * nPastilla;
     EXPECT_TRUE(bien) << nPastilla << " pellet and " << nBola << " power pellet pixels "
                       << gltest::keep(img, "maze5_pellets");
+}
+
+// Above the board's top edge: the score in cyan starting n/2 units left of the centre for n digits ("00" from
+// -1), "PAUSA" in (1, 0.2, 0) 9.3 units to the right while paused, and the lives mark at the left corner.
+TEST_F(Maze5Test, ScorePauseMarkAndLivesStandAboveTheBoard)
+{
+    posNomper[0] = 100;
+    for (auto& f : posFantasma) f[0] = 100;
+    const auto cian = e2e::colour::near({0, 255, 255}, 10);
+    const auto naranja = e2e::colour::near({255, 51, 0}, 10);
+    const auto vidas = e2e::colour::near({153, 153, 0}, 14);
+    const int bordeTablero = proyectar(0, 15, 0).y;
+    const auto borde = [&](int n) { return proyectar(-n / 2.0f, 16, 0).x; };
+
+    puntaje = 10;
+    const Mancha dos = mancha(dibujarSolo(dibujarJuego), cian);
+    puntaje = 1010;
+    const Image img = dibujarSolo(dibujarJuego);
+    const Mancha cuatro = mancha(img, cian);
+    const std::string foto = "see " + gltest::keep(img, "maze5_hud");
+    EXPECT_NEAR(dos.izquierda - cuatro.izquierda, borde(2) - borde(4), 2) << foto;
+    EXPECT_GT(cuatro.derecha - cuatro.izquierda, 2 * (dos.derecha - dos.izquierda) - 10) << foto;
+    EXPECT_EQ(0, countPixels(img, {0, bordeTablero, 800, 600 - bordeTablero}, cian)) << foto;
+    EXPECT_EQ(0, countPixels(img, naranja)) << foto;
+
+    // "00" starts where "10" does; the pause mark 9.3 units to its right.
+    puntaje = 0;
+    enPausa = true;
+    const Image pausa = dibujarSolo(dibujarJuego);
+    const Mancha ceros = mancha(pausa, cian), marca = mancha(pausa, naranja);
+    EXPECT_NEAR(dos.izquierda, ceros.izquierda, 2) << foto;
+    EXPECT_GT(marca.n, 50) << gltest::keep(pausa, "maze5_hud_paused");
+    EXPECT_NEAR(marca.izquierda - ceros.izquierda, proyectar(8.3f, 16, 0).x - borde(2), 5)
+        << gltest::keep(pausa, "maze5_hud_paused");
+    EXPECT_LT(marca.y, bordeTablero);
+
+    // The lives: a sphere at (-13.5, 16, 0.5), then "x" and the count.
+    const int esfera = countPixels(pausa, alrededor(proyectar(-13.5f, 16, 0.5f), 9), vidas);
+    const Mancha todas = mancha(pausa, vidas);
+    EXPECT_GT(esfera, 30) << gltest::keep(pausa, "maze5_hud_paused");
+    EXPECT_GT(todas.n, esfera + 20);
+    EXPECT_GT(todas.derecha, proyectar(-12, 16, 0).x);
+}
+
+// Wireframe draws every wall cell as a wire cube of edge 1, inner walls included: lines, not faces.
+TEST_F(Maze5Test, WireframeWallsAreWireCubes)
+{
+    ponerGrilla({});
+    vidasRestantes = 0;
+    apartarFantasmas();
+    modoAlambre = true;
+    const e2e::Rect centro = {250, 200, 300, 150};
+    const Image img = dibujarSolo(dibujarJuego);
+    const int azul = countPixels(img, centro, e2e::colour::near({0, 0, 204}, 10));
+    EXPECT_GT(azul, 300 * 150 / 30) << gltest::keep(img, "maze5_wire_walls");
+    EXPECT_LT(azul, 300 * 150 / 2) << gltest::keep(img, "maze5_wire_walls");
 }
 
 TEST(Maze5Texto, NumbersBecomeTheirDigits)
