@@ -507,6 +507,29 @@ TEST_F(Maze5Test, ModelsFaceTheirDirection)
     }
 }
 
+// The mouth opens (scaled by 1.3 along y, out of the face) while the counter is above 7: seen from the
+// front it shows a patch of its colour (0.8, 0.2, 0.7) about 1.7 times as large as when closed.
+TEST_F(Maze5Test, NomperMouthOpensAfterTheCounterPasses7)
+{
+    redimensionar(gltest::kWidth, gltest::kHeight);
+    const auto boca = [](Rgb p) { return p.r > 140 && p.g < 120 && p.b > 100 && p.b < 200; };
+    int pixeles[16] = {};
+    for (int p : {0, 7, 8, 15}) {
+        parpadeo = p;
+        const Image img = desdeArriba([] {
+            glRotatef(-90.0f, 1, 0, 0);  // the face (-y) toward the viewer
+            dibujarNomper(0, 0, 0);
+        });
+        EXPECT_EQ((p + 1) % 16, parpadeo);
+        pixeles[p] = countPixels(img, boca);
+    }
+    EXPECT_GT(pixeles[0], 100);
+    EXPECT_EQ(pixeles[0], pixeles[7]);
+    EXPECT_EQ(pixeles[8], pixeles[15]);
+    EXPECT_GT(pixeles[8], pixeles[7] * 3 / 2) << pixeles[8] << " open, " << pixeles[7] << " closed";
+    EXPECT_LT(pixeles[8], pixeles[7] * 37 / 20) << pixeles[8] << " open, " << pixeles[7] << " closed";
+}
+
 // In power mode a ghost reads the counter: above 7 it is white (1, 1, 1, 0.4, about 163 where the cone
 // lies over its base), otherwise its own colour.
 TEST_F(Maze5Test, FrightenedGhostsBlinkWhiteAfterTheCounterPasses7)
