@@ -222,8 +222,18 @@ TEST_F(Maze5Test, TextureMenuUploadsTheImageAndKeepsItOnFailure)
     menuTexturas(3);
     EXPECT_EQ(2, texturaActualGL().alto);
     EXPECT_EQ(3, texturaActual);
-    GLint filtro = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filtro);
-    EXPECT_EQ(GL_LINEAR, filtro);
+    // Linear both ways, no mipmaps; repeated both ways.
+    const struct {
+        GLenum parametro;
+        GLint valor;
+    } parametros[] = {{GL_TEXTURE_MIN_FILTER, GL_LINEAR},
+                      {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
+                      {GL_TEXTURE_WRAP_S, GL_REPEAT},
+                      {GL_TEXTURE_WRAP_T, GL_REPEAT}};
+    for (const auto& p : parametros) {
+        GLint valor = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, p.parametro, &valor);
+        EXPECT_EQ(p.valor, valor) << p.parametro;
+    }
     EXPECT_EQ(0, glGetError());
 }

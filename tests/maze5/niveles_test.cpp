@@ -583,6 +583,52 @@ TEST_F(Maze5Test, DragsTurnTheViewInWholeDegrees)
     EXPECT_EQ(130, ultimoMouse[0]);
 }
 
+// The diffuse light is a direction fixed to the viewer, (0.5, 1, -0.7), with the colour driving the ambient
+// and diffuse material of front faces; the ambient light gives light 1 the colour (0.2, 0.4, 0.8).
+TEST_F(Maze5Test, LightsSetTheirDirectionColoursAndMaterialMode)
+{
+    const auto luz = [](GLenum l, GLenum que) {
+        std::vector<float> v(4, -9.0f);
+        glGetLightfv(l, que, v.data());
+        return v;
+    };
+    const auto entero = [](GLenum que) {
+        GLint v = 0;
+        glGetIntegerv(que, &v);
+        return v;
+    };
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(60.0f, 1, 0, 0);  // whatever the view was, the direction is set under the identity
+    elegirLuz(0);
+    EXPECT_EQ((std::vector<float>{0.5f, 1.0f, -0.7f, 0.0f}), luz(GL_LIGHT0, GL_POSITION));
+    EXPECT_EQ((std::vector<float>{1, 1, 1, 1}), luz(GL_LIGHT0, GL_DIFFUSE));
+    EXPECT_EQ((std::vector<float>{1, 1, 1, 1}), luz(GL_LIGHT0, GL_SPECULAR));
+    EXPECT_EQ(1.5f, luz(GL_LIGHT0, GL_CONSTANT_ATTENUATION)[0]);
+    EXPECT_EQ(0.5f, luz(GL_LIGHT0, GL_LINEAR_ATTENUATION)[0]);
+    EXPECT_EQ(0.2f, luz(GL_LIGHT0, GL_QUADRATIC_ATTENUATION)[0]);
+    EXPECT_EQ(GL_FRONT, entero(GL_COLOR_MATERIAL_FACE));
+    EXPECT_EQ(GL_AMBIENT_AND_DIFFUSE, entero(GL_COLOR_MATERIAL_PARAMETER));
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL) && glIsEnabled(GL_NORMALIZE) && glIsEnabled(GL_LIGHTING));
+
+    glRotatef(30.0f, 0, 1, 0);
+    moverLuz(2);  // y up: already at its limit of 1
+    moverLuz(5);  // z up by 0.5
+    const std::vector<float> movida = luz(GL_LIGHT0, GL_POSITION);
+    const float esperada[4] = {0.5f, 1.0f, -0.2f, 0.0f};
+    for (int k = 0; k < 4; k++) EXPECT_FLOAT_EQ(esperada[k], movida[k]) << k;
+
+    elegirLuz(1);
+    EXPECT_EQ((std::vector<float>{0.2f, 0.4f, 0.8f, 1.0f}), luz(GL_LIGHT1, GL_AMBIENT));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT1) && !glIsEnabled(GL_LIGHT0) && glIsEnabled(GL_LIGHTING));
+    EXPECT_EQ(GL_AMBIENT_AND_DIFFUSE, entero(GL_COLOR_MATERIAL_PARAMETER));
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL) && glIsEnabled(GL_NORMALIZE));
+    elegirLuz(2);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT1) || glIsEnabled(GL_NORMALIZE));
+    posicionLuz[2] = -0.7f;
+    glLoadIdentity();
+}
+
 // "Rojo -" five times from 1 leaves 3.3e-8 in single precision; the sixth reaches 0.
 TEST_F(Maze5Test, LightColourStepsAndMovesOnlyWhereTheyApply)
 {
