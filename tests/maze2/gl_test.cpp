@@ -2,7 +2,10 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,8 @@ class Dibujo : public Juego {
    protected:
     void TearDown() override
     {
+        rotY = 45;
+        rotX = 0;
         glEnable(GL_LIGHTING);
         EXPECT_EQ(gltest::drainGlErrors(), 0);
     }
@@ -257,6 +262,87 @@ TEST_F(Dibujo, CharactersStandOnTheirCells)
     EXPECT_GT(cuenta(12 - 8, 0.2, 9 - 4, fantasma), 60);
     EXPECT_EQ(cuenta(13 - 8, 0.2, 9 - 4, fantasma), 0);
     EXPECT_EQ(cuenta(11 - 8, 0.2, 9 - 4, fantasma), 0);
+}
+
+TEST_F(Dibujo, TheNomperFacesTheWayItGoes)
+{
+    // Tilted by 90 degrees the board is seen from above: +x to the right, higher rows up the screen. Unlit
+    // in the smooth mode, the ball is olive on the black floor and its eyes are white towards its front.
+    reshape(gltest::kWidth, gltest::kHeight);
+    setWireframe(INTERPOLADO);
+    setSombreado(1);
+    ponerTablero({});
+    rotY = 90;
+    const auto bola = e2e::colour::near({128, 128, 51}, 12);
+    const struct {
+        int dir, dx, dy;  // where the eyes lie from the ball's centre on the screen
+    } casos[] = {{RIGHT, 1, 0}, {LEFT, -1, 0}, {UP, 0, -1}, {DOWN, 0, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dir);
+        m2::ponerNomper(4, 4, c.dir);
+        display();
+        const e2e::Image img = gltest::readBackBuffer();
+        double bx = 0, by = 0, ox = 0, oy = 0;
+        int nb = 0, no = 0;
+        int x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (bola(img.at(x, y))) {
+                    bx += x, by += y, ++nb;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        ASSERT_GT(nb, 100);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (e2e::colour::white(img.at(x, y))) ox += x, oy += y, ++no;
+        ASSERT_GT(no, 5);
+        const double dx = ox / no - bx / nb, dy = oy / no - by / nb;
+        if (c.dx != 0) {
+            EXPECT_GT(dx * c.dx, 2);
+            EXPECT_LT(std::abs(dy), std::abs(dx) / 2);
+        } else {
+            EXPECT_GT(dy * c.dy, 2);
+            EXPECT_LT(std::abs(dx), std::abs(dy) / 2);
+        }
+    }
+}
+
+TEST_F(Dibujo, StateTextsAndScore)
+{
+    // Each state's text and the score, drawn as the frame places them, against the same strokes drawn
+    // from the texts and places given here.
+    reshape(gltest::kWidth, gltest::kHeight);
+    const auto dibujar = [](const std::function<void()>& textos) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        initTransformation();
+        glScalef(escala, escala, escala);
+        textos();
+        return gltest::readBackBuffer();
+    };
+    const char* const mensajes[] = {
+        nullptr,          "J U G A N D O ...", "P E R D E D O R ", "G A N A D O R !!!",
+        "P A U S A D O ", "J U G A N D O ..."};
+    puntos = 1230;
+    for (int estado = 0; estado <= 5; ++estado) {
+        SCOPED_TRACE(estado);
+        estadoJuego = estado;
+        const e2e::Image real = dibujar(dibujarTextos);
+        const e2e::Image esperado = dibujar([&] {
+            glDisable(GL_LIGHTING);
+            glColor3f(0, 0, 0);
+            glLineWidth(3);
+            if (mensajes[estado] != nullptr) {
+                dibujarMensaje(mensajes[estado], -10, 0, -15, 0.2);
+                dibujarMensaje("Puntaje:", -10, -2, -15, 0.2);
+                dibujarMensaje("1230", -10 / 3.0, -2, -15, 0.2);
+            }
+            glLineWidth(1);
+            glEnable(GL_LIGHTING);
+        });
+        EXPECT_EQ(e2e::countDifferent(real, esperado, {0, 0, gltest::kWidth, gltest::kHeight}), 0);
+        EXPECT_EQ(e2e::countPixels(real, e2e::colour::black) > 1000, mensajes[estado] != nullptr);
+    }
 }
 
 TEST_F(Dibujo, StateTextsAreBlackWhateverNormalTheModelsLeft)
