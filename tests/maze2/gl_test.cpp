@@ -44,6 +44,14 @@ e2e::Rgb en(const e2e::Image& img, float cx, float cz, float wx, float wz)
                   gltest::kHeight / 2 + int((wz - cz) * PX_POR_UNIDAD));
 }
 
+// The ghost's model drawn from above at the origin.
+e2e::Image dibujarFantasma(int i)
+{
+    vistaDesdeArriba(0, 0);
+    glCallList(static_cast<GLuint>(fantasmas[i]->getCallList()));
+    return gltest::readBackBuffer();
+}
+
 class Dibujo : public Juego {
    protected:
     void TearDown() override
@@ -109,6 +117,119 @@ TEST_F(Dibujo, EachWallCodeDrawsItsPiece)
     EXPECT_EQ(e2e::countPixels(gltest::readBackBuffer(), pared), 0);
 }
 
+TEST_F(Dibujo, TheFloorSlabSpansItsBox)
+{
+    // From (-9.5, -9) to (13, 9.5) in the list's frame; in the smooth mode it is black on the white clear.
+    setWireframe(INTERPOLADO);
+    ponerTablero({});
+    tablero->crearDisplayList(2, board);
+    const struct {
+        float x, z;    // a point of the slab's edge
+        float fx, fz;  // a step outwards
+    } bordes[] = {{-9.5f, 0, -1, 0}, {13, 0, 1, 0}, {0, -9, 0, -1}, {0, 9.5f, 0, 1}};
+    for (const auto& b : bordes) {
+        SCOPED_TRACE(testing::Message() << b.x << " " << b.z);
+        vistaDesdeArriba(b.x, b.z);
+        glCallList(static_cast<GLuint>(tablero->getCallList()));
+        const e2e::Image img = gltest::readBackBuffer();
+        EXPECT_TRUE(e2e::colour::black(en(img, b.x, b.z, b.x - 0.1f * b.fx, b.z - 0.1f * b.fz)));
+        EXPECT_TRUE(e2e::colour::white(en(img, b.x, b.z, b.x + 0.1f * b.fx, b.z + 0.1f * b.fz)));
+    }
+}
+
+// Gives each of the texture objects 0 to 3 one plain colour, and gives them back their files afterwards.
+class Texturas : public Dibujo {
+   protected:
+    void SetUp() override
+    {
+        Dibujo::SetUp();
+        const uint8_t colores[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+        for (int k = 0; k < 4; ++k) {
+            std::vector<uint8_t> texels;
+            for (int t = 0; t < 4; ++t) texels.insert(texels.end(), colores[k], colores[k] + 3);
+            glBindTexture(GL_TEXTURE_2D, GLuint(k));
+            gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGB, 2, 2, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        }
+    }
+    void TearDown() override
+    {
+        const char* const archivos[] = {"Texturas/BRICK.tga", "Texturas/PARED.tga", "Texturas/NOMPER.tga",
+                                        "Texturas/FANTASMA.tga"};
+        for (int k = 0; k < 4; ++k) {
+            glBindTexture(GL_TEXTURE_2D, GLuint(k));
+            image_t imagen{};
+            tgaLoad(archivos[k], &imagen, TGA_FREE | TGA_LUMINANCE | TGA_LOW_QUALITY);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        Dibujo::TearDown();
+    }
+};
+
+TEST_F(Texturas, TheTexturedViewBindsEachPieceItsTexture)
+{
+    // Floor 0 (red here) and walls 1 (green) drawn white; the Nomper's 2 (blue) tinted by its olive; the
+    // ghosts' 3 (white) tinted by their colour, teal for ghost 2.
+    ponerTablero({});
+    board[5][5] = 4;
+    tablero->crearDisplayList(2, board);
+    vistaDesdeArriba(-4, 5);
+    glCallList(static_cast<GLuint>(tablero->getCallList()));
+    e2e::Image img = gltest::readBackBuffer();
+    EXPECT_TRUE(e2e::colour::near({255, 0, 0}, 12)(en(img, -4, 5, -4.4f, 5.4f))) << "floor";
+    EXPECT_TRUE(e2e::colour::near({0, 255, 0}, 12)(en(img, -4, 5, -4.35f, 5.0f))) << "wall";
+
+    nomper->crearDisplayList(3);
+    vistaDesdeArriba(0, 0);
+    glCallList(static_cast<GLuint>(nomper->getCallList()));
+    EXPECT_GT(e2e::countPixels(gltest::readBackBuffer(), e2e::colour::near({0, 0, 51}, 12)), 300) << "Nomper";
+
+    fantasmas[2]->crearDisplayList(6, ESTADO_JUGANDO);
+    EXPECT_GT(e2e::countPixels(dibujarFantasma(2), e2e::colour::near({0, 128, 128}, 12)), 300) << "ghost";
+}
+
+TEST_F(Dibujo, PelletsAndPowerPelletsBySizeAndMode)
+{
+    // Drawn from above, unlit, on black: a pellet is 0.2 across, a power pellet 0.6; in the wireframe mode
+    // they are outlines that leave most of the ball's disc empty (seen eight times larger).
+    ponerTablero({});
+    board[3][3] = 1;
+    board[6][3] = 9;
+    // Cell (x, 3) lies at (x - 8, 0, 6); the view is centred on the power pellet.
+    const float cx = 6 - 8, cz = 6;
+    const auto pasada = [&](int modo, float aumento) {
+        drawType = modo;
+        vistaDesdeArriba(cx, cz);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPushMatrix();
+        glTranslatef(cx, 0, cz);
+        glScalef(aumento, aumento, aumento);
+        glTranslatef(-cx, 0, -cz);
+        dibujarPastillas();
+        glPopMatrix();
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glShadeModel(GL_SMOOTH);
+        return gltest::readBackBuffer();
+    };
+    const auto lleno = [](e2e::Rgb c) { return c.r > 100 || c.g > 100 || c.b > 100; };
+    // Lit pixels along the row through the view's centre, within `medio` pixels of the point x.
+    const auto ancho = [&](const e2e::Image& img, float x, int medio) {
+        const int px = gltest::kWidth / 2 + int((x - cx) * PX_POR_UNIDAD), py = gltest::kHeight / 2;
+        int n = 0;
+        for (int dx = -medio; dx <= medio; ++dx) n += lleno(img.at(px + dx, py));
+        return n;
+    };
+    const e2e::Image solido = pasada(INTERPOLADO, 1);
+    EXPECT_NEAR(ancho(solido, 3 - 8, 20), 0.2 * PX_POR_UNIDAD, 2);
+    EXPECT_NEAR(ancho(solido, 6 - 8, 40), 0.6 * PX_POR_UNIDAD, 3);
+
+    // The central square of the enlarged power pellet, well inside its disc.
+    const int lado = int(0.3 * 8 * PX_POR_UNIDAD);
+    const e2e::Rect centro = {gltest::kWidth / 2 - lado / 2, gltest::kHeight / 2 - lado / 2, lado, lado};
+    EXPECT_GT(e2e::countPixels(pasada(INTERPOLADO, 8), centro, lleno), lado * lado * 9 / 10);
+    EXPECT_LT(e2e::countPixels(pasada(WIREFRAME, 8), centro, lleno), lado * lado / 2);
+}
+
 TEST_F(Dibujo, NewDrawingModeReplacesEveryList)
 {
     std::vector<GLuint> antes = {GLuint(tablero->getCallList()), GLuint(nomper->getCallList())};
@@ -129,30 +250,26 @@ TEST_F(Dibujo, NewDrawingModeReplacesEveryList)
     }
 }
 
-// The ghost's model drawn from above at the origin.
-e2e::Image dibujarFantasma(int i)
-{
-    vistaDesdeArriba(0, 0);
-    glCallList(static_cast<GLuint>(fantasmas[i]->getCallList()));
-    return gltest::readBackBuffer();
-}
-
 TEST_F(Dibujo, GhostColoursAndTheEatenGhost)
 {
     setWireframe(INTERPOLADO);
-    const auto propio = e2e::colour::near({179, 51, 51}, 12);  // ghost 1
+    const e2e::Rgb colores[4] = {{255, 0, 0}, {179, 51, 51}, {0, 128, 128}, {0, 179, 51}};
     const auto azul = e2e::colour::near({0, 0, 255}, 12);
     const auto noBlanco = [](e2e::Rgb c) { return !e2e::colour::white(c); };
 
-    fantasmas[1]->crearDisplayList(5, ESTADO_JUGANDO);
-    e2e::Image img = dibujarFantasma(1);
-    EXPECT_GT(e2e::countPixels(img, propio), 500);
-    EXPECT_EQ(e2e::countPixels(img, azul), 0);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto propio = e2e::colour::near(colores[i], 12);
+        fantasmas[i]->crearDisplayList(4 + i, ESTADO_JUGANDO);
+        e2e::Image img = dibujarFantasma(i);
+        EXPECT_GT(e2e::countPixels(img, propio), 500);
+        EXPECT_EQ(e2e::countPixels(img, azul), 0);
 
-    fantasmas[1]->crearDisplayList(5, ESTADO_PODER);
-    img = dibujarFantasma(1);
-    EXPECT_GT(e2e::countPixels(img, azul), 500);
-    EXPECT_EQ(e2e::countPixels(img, propio), 0);
+        fantasmas[i]->crearDisplayList(4 + i, ESTADO_PODER);
+        img = dibujarFantasma(i);
+        EXPECT_GT(e2e::countPixels(img, azul), 500);
+        EXPECT_EQ(e2e::countPixels(img, propio), 0);
+    }
 
     fantasmas[1]->setEstado(FANTASMA_COMIDO);
     fantasmas[1]->crearDisplayList(5, ESTADO_PODER);

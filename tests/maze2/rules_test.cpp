@@ -377,6 +377,9 @@ TEST_F(Reglas, ArrowKeysAndTheGhostFlag)
     EXPECT_EQ(changeDir, 0);
     special(GLUT_KEY_F1, 0, 0);  // any special key sets it while a different direction is pending
     EXPECT_EQ(changeDir, 1);
+    finDeCuadro(1);
+    special(GLUT_KEY_HOME, 0, 0);
+    EXPECT_EQ(changeDir, 1);
 }
 
 }  // namespace
