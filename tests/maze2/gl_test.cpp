@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -228,6 +229,85 @@ TEST_F(Dibujo, PelletsAndPowerPelletsBySizeAndMode)
     const e2e::Rect centro = {gltest::kWidth / 2 - lado / 2, gltest::kHeight / 2 - lado / 2, lado, lado};
     EXPECT_GT(e2e::countPixels(pasada(INTERPOLADO, 8), centro, lleno), lado * lado * 9 / 10);
     EXPECT_LT(e2e::countPixels(pasada(WIREFRAME, 8), centro, lleno), lado * lado / 2);
+}
+
+// The vertices that `dibujo` sends, in its own units, caught in feedback mode through an orthographic view
+// of the box from (-4, -3) to (4, 3) in x and y.
+std::vector<std::array<float, 3>> vertices(const std::function<void()>& dibujo, int* puntos = nullptr)
+{
+    glViewport(0, 0, gltest::kWidth, gltest::kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-4, 4, -3, 3, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    dibujo();
+    const GLint n = glRenderMode(GL_RENDER);
+    std::vector<std::array<float, 3>> v;
+    const auto punto = [&](GLint k) {
+        v.push_back({buffer[size_t(k)] / gltest::kWidth * 8 - 4,
+                     buffer[size_t(k) + 1] / gltest::kHeight * 6 - 3, 10 - 20 * buffer[size_t(k) + 2]});
+    };
+    int nPuntos = 0;
+    for (GLint k = 0; k < n;) {
+        const GLint token = GLint(buffer[size_t(k++)]);
+        if (token == GL_POLYGON_TOKEN) {
+            const GLint m = GLint(buffer[size_t(k++)]);
+            for (GLint j = 0; j < m; ++j, k += 3) punto(k);
+        } else if (token == GL_POINT_TOKEN) {
+            ++nPuntos;
+            punto(k);
+            k += 3;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            punto(k);
+            punto(k + 3);
+            k += 6;
+        } else {
+            ++k;  // pass-through values
+        }
+    }
+    if (puntos != nullptr) *puntos = nPuntos;
+    return v;
+}
+
+TEST_F(Dibujo, SpherePatchesAndModelSizes)
+{
+    // A patch of fewer than 4 divisions or of radius 0 is its centre alone; a negative radius or
+    // division count counts as positive.
+    const auto esfera = [](double r, int n, int* puntos) {
+        return vertices([=] { dibujarEsfera({1, 0.5f, 0}, r, n, 0, 6.2832, -1.5708, 1.5708); }, puntos);
+    };
+    int puntos = 0;
+    for (const auto& c : {std::pair<double, int>{1, 3}, {0, 8}}) {
+        const auto v = esfera(c.first, c.second, &puntos);
+        EXPECT_EQ(puntos, 1);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_NEAR(v[0][0], 1, 0.02);
+        EXPECT_NEAR(v[0][1], 0.5, 0.02);
+    }
+    const auto positiva = esfera(1, 8, &puntos);
+    EXPECT_EQ(puntos, 0);
+    EXPECT_GT(positiva.size(), 20u);
+    EXPECT_EQ(esfera(-1, -8, &puntos).size(), positiva.size());
+
+    // Extents in height: the ghost from the skirt's hem at -1.3 to the top of its head at 0.5; the
+    // Nomper's ball of radius 0.5 about -0.5, its latitudes ending at +-1.5 radians.
+    setWireframe(INTERPOLADO);
+    fantasmas[0]->crearDisplayList(4, ESTADO_JUGANDO);
+    const auto alturas = [](const std::vector<std::array<float, 3>>& v) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& p : v) lo = std::min(lo, p[1]), hi = std::max(hi, p[1]);
+        return std::make_pair(lo, hi);
+    };
+    const auto fantasma = alturas(vertices([] { glCallList(GLuint(fantasmas[0]->getCallList())); }));
+    EXPECT_NEAR(fantasma.first, -1.3, 0.02);
+    EXPECT_NEAR(fantasma.second, 0.5, 0.02);
+    const auto bola = alturas(vertices([] { glCallList(GLuint(nomper->getCallList())); }));
+    EXPECT_NEAR(bola.first, -0.5 - 0.5 * std::sin(1.5), 0.02);
+    EXPECT_NEAR(bola.second, -0.5 + 0.5 * std::sin(1.5), 0.02);
 }
 
 TEST_F(Dibujo, NewDrawingModeReplacesEveryList)
