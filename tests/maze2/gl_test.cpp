@@ -118,6 +118,41 @@ TEST_F(Dibujo, EachWallCodeDrawsItsPiece)
     EXPECT_EQ(e2e::countPixels(gltest::readBackBuffer(), pared), 0);
 }
 
+TEST_F(Dibujo, EachModeColoursTheFloorAndTheWalls)
+{
+    // From above, unlit: the floor black and the walls (0.5, 0.5, 1), flat or smooth; in the wireframe
+    // mode both are blue outlines, so the floor's inside shows the white clear. The list leaves the
+    // polygons filled and the shading smooth.
+    const auto pared = e2e::colour::near({128, 128, 255}, 12);
+    const auto azul = [](e2e::Rgb c) { return e2e::colour::blue(c); };
+    const float cx = -4, cz = 5;  // cell (5, 5)
+    for (int modo : {WIREFRAME, FACETADO, INTERPOLADO}) {
+        SCOPED_TRACE(modo);
+        setWireframe(modo);
+        ponerTablero({});
+        board[5][5] = 4;
+        tablero->crearDisplayList(2, board);
+        vistaDesdeArriba(cx, cz);
+        glCallList(static_cast<GLuint>(tablero->getCallList()));
+        const e2e::Image img = gltest::readBackBuffer();
+        const e2e::Rgb suelo = en(img, cx, cz, cx + 0.3f, cz + 0.4f);
+        if (modo == WIREFRAME) {
+            EXPECT_TRUE(e2e::colour::white(suelo));
+            EXPECT_TRUE(e2e::colour::white(en(img, cx, cz, cx + 0.3f, cz - 0.05f)));
+            EXPECT_GT(e2e::countPixels(img, azul), 500);
+        } else {
+            EXPECT_TRUE(e2e::colour::black(suelo));
+            EXPECT_TRUE(pared(en(img, cx, cz, cx + 0.3f, cz - 0.05f)));
+        }
+        GLint sombreado = 0, poligonos[2] = {0, 0};
+        glGetIntegerv(GL_SHADE_MODEL, &sombreado);
+        glGetIntegerv(GL_POLYGON_MODE, poligonos);
+        EXPECT_EQ(sombreado, GL_SMOOTH);
+        EXPECT_EQ(poligonos[0], GL_FILL);
+        EXPECT_EQ(poligonos[1], GL_FILL);
+    }
+}
+
 TEST_F(Dibujo, TheFloorSlabSpansItsBox)
 {
     // From (-9.5, -9) to (13, 9.5) in the list's frame; in the smooth mode it is black on the white clear.
