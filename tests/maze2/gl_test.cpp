@@ -153,6 +153,64 @@ TEST_F(Dibujo, EachModeColoursTheFloorAndTheWalls)
     }
 }
 
+// A character's list drawn four times enlarged on grey, lit by nothing, seen from above or from its front
+// (+x), for the colours of its parts.
+e2e::Image retrato(int lista, bool deFrente)
+{
+    vistaDesdeArriba(0, 0);
+    glLoadIdentity();
+    if (deFrente) {
+        gluLookAt(20, -0.4, 0, 0, -0.4, 0, 0, 1, 0);
+    } else {
+        gluLookAt(0, 20, 0, 0, 0, 0, 0, 0, -1);
+    }
+    glScalef(4, 4, 4);
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCallList(static_cast<GLuint>(lista));
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_TEXTURE_2D);
+    return gltest::readBackBuffer();
+}
+
+TEST_F(Dibujo, CharacterColoursByMode)
+{
+    const auto cuenta = [](const e2e::Image& img, e2e::Rgb c) {
+        return e2e::countPixels(img, e2e::colour::near(c, 12));
+    };
+    const auto azul = [](e2e::Rgb c) { return e2e::colour::blue(c); };
+    const e2e::Rgb oliva = {128, 128, 51}, blanco = {255, 255, 255}, negro = {0, 0, 0}, rojo = {255, 0, 0};
+    // The Nomper from above: an olive ball with white eyes and black pupils; in the wireframe mode blue
+    // outlines with blue eyes.
+    for (int modo : {WIREFRAME, FACETADO, INTERPOLADO}) {
+        SCOPED_TRACE(testing::Message() << "Nomper, mode " << modo);
+        setWireframe(modo);
+        const e2e::Image img = retrato(nomper->getCallList(), false);
+        if (modo == WIREFRAME) {
+            EXPECT_GT(e2e::countPixels(img, azul), 500);
+            EXPECT_EQ(cuenta(img, oliva) + cuenta(img, blanco) + cuenta(img, negro), 0);
+        } else {
+            EXPECT_GT(cuenta(img, oliva), 5000);
+            EXPECT_GT(cuenta(img, blanco), 100);
+            EXPECT_GT(cuenta(img, negro), 10);
+        }
+    }
+    // Ghost 0 from its front: red with white eyes, blue in power mode; in the wireframe mode blue outlines
+    // in every state, the eyes white outlines.
+    for (int modo : {WIREFRAME, FACETADO, INTERPOLADO}) {
+        for (int estado : {ESTADO_JUGANDO, ESTADO_PODER}) {
+            SCOPED_TRACE(testing::Message() << "ghost, mode " << modo << ", state " << estado);
+            setWireframe(modo);
+            fantasmas[0]->crearDisplayList(4, estado);
+            const e2e::Image img = retrato(fantasmas[0]->getCallList(), true);
+            EXPECT_GT(cuenta(img, blanco), 20);
+            EXPECT_EQ(cuenta(img, rojo) > 1000, modo != WIREFRAME && estado == ESTADO_JUGANDO);
+            EXPECT_EQ(e2e::countPixels(img, azul) > 500, modo == WIREFRAME || estado == ESTADO_PODER);
+        }
+    }
+}
+
 TEST_F(Dibujo, TheFloorSlabSpansItsBox)
 {
     // From (-9.5, -9) to (13, 9.5) in the list's frame; in the smooth mode it is black on the white clear.
