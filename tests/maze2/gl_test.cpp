@@ -659,7 +659,10 @@ TEST_F(Dibujo, StateTextsAreBlackWhateverNormalTheModelsLeft)
 
 TEST_F(Dibujo, AFrameInEachModeAndState)
 {
+    // A small board with every wall piece, a pellet and a power pellet goes through every drawing path.
     reshape(gltest::kWidth, gltest::kHeight);
+    ponerTablero({"###############", "# . o         #", "###############"});
+    for (int codigo = 3; codigo <= 13; ++codigo) board[codigo - 2][3] = codigo;
     for (int estado : {ESTADO_INICIO, ESTADO_JUGANDO, ESTADO_PODER}) {
         for (int modo = WIREFRAME; modo <= TEXTURA; ++modo) {
             SCOPED_TRACE(testing::Message() << "state " << estado << " mode " << modo);
