@@ -63,16 +63,17 @@ bool negro(const Image& img, Rect r)
 // Opens the menu with a right click, goes to entry `principal` of the main menu and to entry `sub` of its
 // submenu and clicks there, waiting at each stage until the menu shows what the next move needs. Entries
 // are 25 pixels high; a submenu opens at the right of the main menu, its first entry level with its
-// parent.
+// parent. On failure the last screenshot is kept.
 bool elegir(Game& game, int principal, int sub)
 {
+    const std::string nombre = "maze2_menu_" + std::to_string(principal) + "_" + std::to_string(sub);
     const int x = 300, y = 150, alto = 25, centro = 12, submenuX = 190;
     const Rect principalR = {x + 10, y + 10, 100, 4 * alto};
     const int ey = y + centro + alto * principal;
     const Rect submenuR = {x + 165, ey - centro + 5, 40, 2 * alto};
     game.click(3, x, y);
     Image img = game.screenshotUntil([&](const Image& i) { return negro(i, principalR); }, PLAZO);
-    if (!negro(img, principalR)) return false;
+    if (!negro(img, principalR)) return keepIfFailed(false, img, nombre + "_main");
     // The submenu opens when the pointer moves over its entry; a small back and forth keeps moving it.
     for (int dx = 10; dx <= 60; dx += 10) game.mouseMove(x + dx, ey);
     int vaiven = 0;
@@ -82,13 +83,13 @@ bool elegir(Game& game, int principal, int sub)
             return negro(i, submenuR);
         },
         PLAZO);
-    if (!negro(img, submenuR)) return false;
+    if (!negro(img, submenuR)) return keepIfFailed(false, img, nombre + "_submenu");
     for (int dx = 70; dx <= submenuX; dx += 20) game.mouseMove(x + dx, ey);
     for (int dy = 0; dy <= alto * sub; dy += 5) game.mouseMove(x + submenuX, ey + dy);
     game.click(3, x + submenuX, ey + alto * sub);
     img = game.screenshotUntil([&](const Image& i) { return !negro(i, principalR) && !negro(i, submenuR); },
                                PLAZO);
-    return !negro(img, principalR) && !negro(img, submenuR);
+    return keepIfFailed(!negro(img, principalR) && !negro(img, submenuR), img, nombre + "_closed");
 }
 
 // A copy of the game's folder whose level 1 is `tablero`, the textures shared with the game's own.

@@ -2,7 +2,11 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +45,20 @@ e2e::Rgb en(const e2e::Image& img, float cx, float cz, float wx, float wz)
                   gltest::kHeight / 2 + int((wz - cz) * PX_POR_UNIDAD));
 }
 
+// The ghost's model drawn from above at the origin.
+e2e::Image dibujarFantasma(int i)
+{
+    vistaDesdeArriba(0, 0);
+    glCallList(static_cast<GLuint>(fantasmas[i]->getCallList()));
+    return gltest::readBackBuffer();
+}
+
 class Dibujo : public Juego {
    protected:
     void TearDown() override
     {
+        rotY = 45;
+        rotX = 0;
         glEnable(GL_LIGHTING);
         EXPECT_EQ(gltest::drainGlErrors(), 0);
     }
@@ -104,6 +118,291 @@ TEST_F(Dibujo, EachWallCodeDrawsItsPiece)
     EXPECT_EQ(e2e::countPixels(gltest::readBackBuffer(), pared), 0);
 }
 
+TEST_F(Dibujo, EachModeColoursTheFloorAndTheWalls)
+{
+    // From above, unlit: the floor black and the walls (0.5, 0.5, 1), flat or smooth; in the wireframe
+    // mode both are blue outlines, so the floor's inside shows the white clear. The list leaves the
+    // polygons filled and the shading smooth.
+    const auto pared = e2e::colour::near({128, 128, 255}, 12);
+    const auto azul = [](e2e::Rgb c) { return e2e::colour::blue(c); };
+    const float cx = -4, cz = 5;  // cell (5, 5)
+    for (int modo : {WIREFRAME, FACETADO, INTERPOLADO}) {
+        SCOPED_TRACE(modo);
+        setWireframe(modo);
+        ponerTablero({});
+        board[5][5] = 4;
+        tablero->crearDisplayList(2, board);
+        vistaDesdeArriba(cx, cz);
+        glCallList(static_cast<GLuint>(tablero->getCallList()));
+        const e2e::Image img = gltest::readBackBuffer();
+        const e2e::Rgb suelo = en(img, cx, cz, cx + 0.3f, cz + 0.4f);
+        if (modo == WIREFRAME) {
+            EXPECT_TRUE(e2e::colour::white(suelo));
+            EXPECT_TRUE(e2e::colour::white(en(img, cx, cz, cx + 0.3f, cz - 0.05f)));
+            EXPECT_GT(e2e::countPixels(img, azul), 500);
+        } else {
+            EXPECT_TRUE(e2e::colour::black(suelo));
+            EXPECT_TRUE(pared(en(img, cx, cz, cx + 0.3f, cz - 0.05f)));
+        }
+        GLint sombreado = 0, poligonos[2] = {0, 0};
+        glGetIntegerv(GL_SHADE_MODEL, &sombreado);
+        glGetIntegerv(GL_POLYGON_MODE, poligonos);
+        EXPECT_EQ(sombreado, GL_SMOOTH);
+        EXPECT_EQ(poligonos[0], GL_FILL);
+        EXPECT_EQ(poligonos[1], GL_FILL);
+    }
+}
+
+// A character's list drawn four times enlarged on grey, lit by nothing, seen from above or from its front
+// (+x), for the colours of its parts.
+e2e::Image retrato(int lista, bool deFrente)
+{
+    vistaDesdeArriba(0, 0);
+    glLoadIdentity();
+    if (deFrente) {
+        gluLookAt(20, -0.4, 0, 0, -0.4, 0, 0, 1, 0);
+    } else {
+        gluLookAt(0, 20, 0, 0, 0, 0, 0, 0, -1);
+    }
+    glScalef(4, 4, 4);
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCallList(static_cast<GLuint>(lista));
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_TEXTURE_2D);
+    return gltest::readBackBuffer();
+}
+
+TEST_F(Dibujo, CharacterColoursByMode)
+{
+    const auto cuenta = [](const e2e::Image& img, e2e::Rgb c) {
+        return e2e::countPixels(img, e2e::colour::near(c, 12));
+    };
+    const auto azul = [](e2e::Rgb c) { return e2e::colour::blue(c); };
+    const e2e::Rgb oliva = {128, 128, 51}, blanco = {255, 255, 255}, negro = {0, 0, 0}, rojo = {255, 0, 0};
+    // The Nomper from above: an olive ball with white eyes and black pupils; in the wireframe mode blue
+    // outlines with blue eyes.
+    for (int modo : {WIREFRAME, FACETADO, INTERPOLADO}) {
+        SCOPED_TRACE(testing::Message() << "Nomper, mode " << modo);
+        setWireframe(modo);
+        const e2e::Image img = retrato(nomper->getCallList(), false);
+        if (modo == WIREFRAME) {
+            EXPECT_GT(e2e::countPixels(img, azul), 500);
+            EXPECT_EQ(cuenta(img, oliva) + cuenta(img, blanco) + cuenta(img, negro), 0);
+        } else {
+            EXPECT_GT(cuenta(img, oliva), 5000);
+            EXPECT_GT(cuenta(img, blanco), 100);
+            EXPECT_GT(cuenta(img, negro), 10);
+        }
+    }
+    // Ghost 0 from its front: red with white eyes, blue in power mode; in the wireframe mode blue outlines
+    // in every state, the eyes white outlines.
+    for (int modo : {WIREFRAME, FACETADO, INTERPOLADO}) {
+        for (int estado : {ESTADO_JUGANDO, ESTADO_PODER}) {
+            SCOPED_TRACE(testing::Message() << "ghost, mode " << modo << ", state " << estado);
+            setWireframe(modo);
+            fantasmas[0]->crearDisplayList(4, estado);
+            const e2e::Image img = retrato(fantasmas[0]->getCallList(), true);
+            EXPECT_GT(cuenta(img, blanco), 20);
+            EXPECT_EQ(cuenta(img, rojo) > 1000, modo != WIREFRAME && estado == ESTADO_JUGANDO);
+            EXPECT_EQ(e2e::countPixels(img, azul) > 500, modo == WIREFRAME || estado == ESTADO_PODER);
+        }
+    }
+}
+
+TEST_F(Dibujo, TheFloorSlabSpansItsBox)
+{
+    // From (-9.5, -9) to (13, 9.5) in the list's frame; in the smooth mode it is black on the white clear.
+    setWireframe(INTERPOLADO);
+    ponerTablero({});
+    tablero->crearDisplayList(2, board);
+    const struct {
+        float x, z;    // a point of the slab's edge
+        float fx, fz;  // a step outwards
+    } bordes[] = {{-9.5f, 0, -1, 0}, {13, 0, 1, 0}, {0, -9, 0, -1}, {0, 9.5f, 0, 1}};
+    for (const auto& b : bordes) {
+        SCOPED_TRACE(testing::Message() << b.x << " " << b.z);
+        vistaDesdeArriba(b.x, b.z);
+        glCallList(static_cast<GLuint>(tablero->getCallList()));
+        const e2e::Image img = gltest::readBackBuffer();
+        EXPECT_TRUE(e2e::colour::black(en(img, b.x, b.z, b.x - 0.1f * b.fx, b.z - 0.1f * b.fz)));
+        EXPECT_TRUE(e2e::colour::white(en(img, b.x, b.z, b.x + 0.1f * b.fx, b.z + 0.1f * b.fz)));
+    }
+}
+
+// Gives each of the texture objects 0 to 3 one plain colour, and gives them back their files afterwards.
+class Texturas : public Dibujo {
+   protected:
+    void SetUp() override
+    {
+        Dibujo::SetUp();
+        const uint8_t colores[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+        for (int k = 0; k < 4; ++k) {
+            std::vector<uint8_t> texels;
+            for (int t = 0; t < 4; ++t) texels.insert(texels.end(), colores[k], colores[k] + 3);
+            glBindTexture(GL_TEXTURE_2D, GLuint(k));
+            gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGB, 2, 2, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        }
+    }
+    void TearDown() override
+    {
+        const char* const archivos[] = {"Texturas/BRICK.tga", "Texturas/PARED.tga", "Texturas/NOMPER.tga",
+                                        "Texturas/FANTASMA.tga"};
+        for (int k = 0; k < 4; ++k) {
+            glBindTexture(GL_TEXTURE_2D, GLuint(k));
+            image_t imagen{};
+            tgaLoad(archivos[k], &imagen, TGA_FREE | TGA_LUMINANCE | TGA_LOW_QUALITY);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        Dibujo::TearDown();
+    }
+};
+
+TEST_F(Texturas, TheTexturedViewBindsEachPieceItsTexture)
+{
+    // Floor 0 (red here) and walls 1 (green) drawn white; the Nomper's 2 (blue) tinted by its olive; the
+    // ghosts' 3 (white) tinted by their colour, teal for ghost 2.
+    ponerTablero({});
+    board[5][5] = 4;
+    tablero->crearDisplayList(2, board);
+    vistaDesdeArriba(-4, 5);
+    glCallList(static_cast<GLuint>(tablero->getCallList()));
+    e2e::Image img = gltest::readBackBuffer();
+    EXPECT_TRUE(e2e::colour::near({255, 0, 0}, 12)(en(img, -4, 5, -4.4f, 5.4f))) << "floor";
+    EXPECT_TRUE(e2e::colour::near({0, 255, 0}, 12)(en(img, -4, 5, -4.35f, 5.0f))) << "wall";
+
+    nomper->crearDisplayList(3);
+    vistaDesdeArriba(0, 0);
+    glCallList(static_cast<GLuint>(nomper->getCallList()));
+    EXPECT_GT(e2e::countPixels(gltest::readBackBuffer(), e2e::colour::near({0, 0, 51}, 12)), 300) << "Nomper";
+
+    fantasmas[2]->crearDisplayList(6, ESTADO_JUGANDO);
+    EXPECT_GT(e2e::countPixels(dibujarFantasma(2), e2e::colour::near({0, 128, 128}, 12)), 300) << "ghost";
+}
+
+TEST_F(Dibujo, PelletsAndPowerPelletsBySizeAndMode)
+{
+    // Drawn from above, unlit, on black: a pellet is 0.2 across, a power pellet 0.6; in the wireframe mode
+    // they are outlines that leave most of the ball's disc empty (seen eight times larger).
+    ponerTablero({});
+    board[3][3] = 1;
+    board[6][3] = 9;
+    // Cell (x, 3) lies at (x - 8, 0, 6); the view is centred on the power pellet.
+    const float cx = 6 - 8, cz = 6;
+    const auto pasada = [&](int modo, float aumento) {
+        drawType = modo;
+        vistaDesdeArriba(cx, cz);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPushMatrix();
+        glTranslatef(cx, 0, cz);
+        glScalef(aumento, aumento, aumento);
+        glTranslatef(-cx, 0, -cz);
+        dibujarPastillas();
+        glPopMatrix();
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glShadeModel(GL_SMOOTH);
+        return gltest::readBackBuffer();
+    };
+    const auto lleno = [](e2e::Rgb c) { return c.r > 100 || c.g > 100 || c.b > 100; };
+    // Lit pixels along the row through the view's centre, within `medio` pixels of the point x.
+    const auto ancho = [&](const e2e::Image& img, float x, int medio) {
+        const int px = gltest::kWidth / 2 + int((x - cx) * PX_POR_UNIDAD), py = gltest::kHeight / 2;
+        int n = 0;
+        for (int dx = -medio; dx <= medio; ++dx) n += lleno(img.at(px + dx, py));
+        return n;
+    };
+    const e2e::Image solido = pasada(INTERPOLADO, 1);
+    EXPECT_NEAR(ancho(solido, 3 - 8, 20), 0.2 * PX_POR_UNIDAD, 2);
+    EXPECT_NEAR(ancho(solido, 6 - 8, 40), 0.6 * PX_POR_UNIDAD, 3);
+
+    // The central square of the enlarged power pellet, well inside its disc.
+    const int lado = int(0.3 * 8 * PX_POR_UNIDAD);
+    const e2e::Rect centro = {gltest::kWidth / 2 - lado / 2, gltest::kHeight / 2 - lado / 2, lado, lado};
+    EXPECT_GT(e2e::countPixels(pasada(INTERPOLADO, 8), centro, lleno), lado * lado * 9 / 10);
+    EXPECT_LT(e2e::countPixels(pasada(WIREFRAME, 8), centro, lleno), lado * lado / 2);
+}
+
+// The vertices that `dibujo` sends, in its own units, caught in feedback mode through an orthographic view
+// of the box from (-4, -3) to (4, 3) in x and y.
+std::vector<std::array<float, 3>> vertices(const std::function<void()>& dibujo, int* puntos = nullptr)
+{
+    glViewport(0, 0, gltest::kWidth, gltest::kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-4, 4, -3, 3, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    dibujo();
+    const GLint n = glRenderMode(GL_RENDER);
+    std::vector<std::array<float, 3>> v;
+    const auto punto = [&](GLint k) {
+        v.push_back({buffer[size_t(k)] / gltest::kWidth * 8 - 4,
+                     buffer[size_t(k) + 1] / gltest::kHeight * 6 - 3, 10 - 20 * buffer[size_t(k) + 2]});
+    };
+    int nPuntos = 0;
+    for (GLint k = 0; k < n;) {
+        const GLint token = GLint(buffer[size_t(k++)]);
+        if (token == GL_POLYGON_TOKEN) {
+            const GLint m = GLint(buffer[size_t(k++)]);
+            for (GLint j = 0; j < m; ++j, k += 3) punto(k);
+        } else if (token == GL_POINT_TOKEN) {
+            ++nPuntos;
+            punto(k);
+            k += 3;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            punto(k);
+            punto(k + 3);
+            k += 6;
+        } else {
+            ++k;  // pass-through values
+        }
+    }
+    if (puntos != nullptr) *puntos = nPuntos;
+    return v;
+}
+
+TEST_F(Dibujo, SpherePatchesAndModelSizes)
+{
+    // A patch of fewer than 4 divisions or of radius 0 is its centre alone; a negative radius or
+    // division count counts as positive.
+    const auto esfera = [](double r, int n, int* puntos) {
+        return vertices([=] { dibujarEsfera({1, 0.5f, 0}, r, n, 0, 6.2832, -1.5708, 1.5708); }, puntos);
+    };
+    int puntos = 0;
+    for (const auto& c : {std::pair<double, int>{1, 3}, {0, 8}}) {
+        const auto v = esfera(c.first, c.second, &puntos);
+        EXPECT_EQ(puntos, 1);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_NEAR(v[0][0], 1, 0.02);
+        EXPECT_NEAR(v[0][1], 0.5, 0.02);
+    }
+    const auto positiva = esfera(1, 8, &puntos);
+    EXPECT_EQ(puntos, 0);
+    EXPECT_GT(positiva.size(), 20u);
+    EXPECT_EQ(esfera(-1, -8, &puntos).size(), positiva.size());
+
+    // Extents in height: the ghost from the skirt's hem at -1.3 to the top of its head at 0.5; the
+    // Nomper's ball of radius 0.5 about -0.5, its latitudes ending at +-1.5 radians.
+    setWireframe(INTERPOLADO);
+    fantasmas[0]->crearDisplayList(4, ESTADO_JUGANDO);
+    const auto alturas = [](const std::vector<std::array<float, 3>>& v) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& p : v) lo = std::min(lo, p[1]), hi = std::max(hi, p[1]);
+        return std::make_pair(lo, hi);
+    };
+    const auto fantasma = alturas(vertices([] { glCallList(GLuint(fantasmas[0]->getCallList())); }));
+    EXPECT_NEAR(fantasma.first, -1.3, 0.02);
+    EXPECT_NEAR(fantasma.second, 0.5, 0.02);
+    const auto bola = alturas(vertices([] { glCallList(GLuint(nomper->getCallList())); }));
+    EXPECT_NEAR(bola.first, -0.5 - 0.5 * std::sin(1.5), 0.02);
+    EXPECT_NEAR(bola.second, -0.5 + 0.5 * std::sin(1.5), 0.02);
+}
+
 TEST_F(Dibujo, NewDrawingModeReplacesEveryList)
 {
     std::vector<GLuint> antes = {GLuint(tablero->getCallList()), GLuint(nomper->getCallList())};
@@ -124,30 +423,26 @@ TEST_F(Dibujo, NewDrawingModeReplacesEveryList)
     }
 }
 
-// The ghost's model drawn from above at the origin.
-e2e::Image dibujarFantasma(int i)
-{
-    vistaDesdeArriba(0, 0);
-    glCallList(static_cast<GLuint>(fantasmas[i]->getCallList()));
-    return gltest::readBackBuffer();
-}
-
 TEST_F(Dibujo, GhostColoursAndTheEatenGhost)
 {
     setWireframe(INTERPOLADO);
-    const auto propio = e2e::colour::near({179, 51, 51}, 12);  // ghost 1
+    const e2e::Rgb colores[4] = {{255, 0, 0}, {179, 51, 51}, {0, 128, 128}, {0, 179, 51}};
     const auto azul = e2e::colour::near({0, 0, 255}, 12);
     const auto noBlanco = [](e2e::Rgb c) { return !e2e::colour::white(c); };
 
-    fantasmas[1]->crearDisplayList(5, ESTADO_JUGANDO);
-    e2e::Image img = dibujarFantasma(1);
-    EXPECT_GT(e2e::countPixels(img, propio), 500);
-    EXPECT_EQ(e2e::countPixels(img, azul), 0);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto propio = e2e::colour::near(colores[i], 12);
+        fantasmas[i]->crearDisplayList(4 + i, ESTADO_JUGANDO);
+        e2e::Image img = dibujarFantasma(i);
+        EXPECT_GT(e2e::countPixels(img, propio), 500);
+        EXPECT_EQ(e2e::countPixels(img, azul), 0);
 
-    fantasmas[1]->crearDisplayList(5, ESTADO_PODER);
-    img = dibujarFantasma(1);
-    EXPECT_GT(e2e::countPixels(img, azul), 500);
-    EXPECT_EQ(e2e::countPixels(img, propio), 0);
+        fantasmas[i]->crearDisplayList(4 + i, ESTADO_PODER);
+        img = dibujarFantasma(i);
+        EXPECT_GT(e2e::countPixels(img, azul), 500);
+        EXPECT_EQ(e2e::countPixels(img, propio), 0);
+    }
 
     fantasmas[1]->setEstado(FANTASMA_COMIDO);
     fantasmas[1]->crearDisplayList(5, ESTADO_PODER);
@@ -259,6 +554,87 @@ TEST_F(Dibujo, CharactersStandOnTheirCells)
     EXPECT_EQ(cuenta(11 - 8, 0.2, 9 - 4, fantasma), 0);
 }
 
+TEST_F(Dibujo, TheNomperFacesTheWayItGoes)
+{
+    // Tilted by 90 degrees the board is seen from above: +x to the right, higher rows up the screen. Unlit
+    // in the smooth mode, the ball is olive on the black floor and its eyes are white towards its front.
+    reshape(gltest::kWidth, gltest::kHeight);
+    setWireframe(INTERPOLADO);
+    setSombreado(1);
+    ponerTablero({});
+    rotY = 90;
+    const auto bola = e2e::colour::near({128, 128, 51}, 12);
+    const struct {
+        int dir, dx, dy;  // where the eyes lie from the ball's centre on the screen
+    } casos[] = {{RIGHT, 1, 0}, {LEFT, -1, 0}, {UP, 0, -1}, {DOWN, 0, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dir);
+        m2::ponerNomper(4, 4, c.dir);
+        display();
+        const e2e::Image img = gltest::readBackBuffer();
+        double bx = 0, by = 0, ox = 0, oy = 0;
+        int nb = 0, no = 0;
+        int x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (bola(img.at(x, y))) {
+                    bx += x, by += y, ++nb;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        ASSERT_GT(nb, 100);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (e2e::colour::white(img.at(x, y))) ox += x, oy += y, ++no;
+        ASSERT_GT(no, 5);
+        const double dx = ox / no - bx / nb, dy = oy / no - by / nb;
+        if (c.dx != 0) {
+            EXPECT_GT(dx * c.dx, 2);
+            EXPECT_LT(std::abs(dy), std::abs(dx) / 2);
+        } else {
+            EXPECT_GT(dy * c.dy, 2);
+            EXPECT_LT(std::abs(dx), std::abs(dy) / 2);
+        }
+    }
+}
+
+TEST_F(Dibujo, StateTextsAndScore)
+{
+    // Each state's text and the score, drawn as the frame places them, against the same strokes drawn
+    // from the texts and places given here.
+    reshape(gltest::kWidth, gltest::kHeight);
+    const auto dibujar = [](const std::function<void()>& textos) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        initTransformation();
+        glScalef(escala, escala, escala);
+        textos();
+        return gltest::readBackBuffer();
+    };
+    const char* const mensajes[] = {
+        nullptr,          "J U G A N D O ...", "P E R D E D O R ", "G A N A D O R !!!",
+        "P A U S A D O ", "J U G A N D O ..."};
+    puntos = 1230;
+    for (int estado = 0; estado <= 5; ++estado) {
+        SCOPED_TRACE(estado);
+        estadoJuego = estado;
+        const e2e::Image real = dibujar(dibujarTextos);
+        const e2e::Image esperado = dibujar([&] {
+            glDisable(GL_LIGHTING);
+            glColor3f(0, 0, 0);
+            glLineWidth(3);
+            if (mensajes[estado] != nullptr) {
+                dibujarMensaje(mensajes[estado], -10, 0, -15, 0.2);
+                dibujarMensaje("Puntaje:", -10, -2, -15, 0.2);
+                dibujarMensaje("1230", -10 / 3.0, -2, -15, 0.2);
+            }
+            glLineWidth(1);
+            glEnable(GL_LIGHTING);
+        });
+        EXPECT_EQ(e2e::countDifferent(real, esperado, {0, 0, gltest::kWidth, gltest::kHeight}), 0);
+        EXPECT_EQ(e2e::countPixels(real, e2e::colour::black) > 1000, mensajes[estado] != nullptr);
+    }
+}
+
 TEST_F(Dibujo, StateTextsAreBlackWhateverNormalTheModelsLeft)
 {
     // The strokes carry no normal of their own; lit, the one facing up would turn them white.
@@ -283,7 +659,10 @@ TEST_F(Dibujo, StateTextsAreBlackWhateverNormalTheModelsLeft)
 
 TEST_F(Dibujo, AFrameInEachModeAndState)
 {
+    // A small board with every wall piece, a pellet and a power pellet goes through every drawing path.
     reshape(gltest::kWidth, gltest::kHeight);
+    ponerTablero({"###############", "# . o         #", "###############"});
+    for (int codigo = 3; codigo <= 13; ++codigo) board[codigo - 2][3] = codigo;
     for (int estado : {ESTADO_INICIO, ESTADO_JUGANDO, ESTADO_PODER}) {
         for (int modo = WIREFRAME; modo <= TEXTURA; ++modo) {
             SCOPED_TRACE(testing::Message() << "state " << estado << " mode " << modo);

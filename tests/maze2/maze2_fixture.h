@@ -100,6 +100,110 @@ inline void ponerFantasma(int i, int x, int y, int dir, float xT = 0, float yT =
     f->setDir(dir);
 }
 
+// What the program holds as it starts: its globals before init, then what init leaves; taken once, before
+// any test changes a thing.
+struct Arranque {
+    int estadoJuego, nivel, puntos, tiempoPoderes, tiempoMaxPoderes, fantasmasComidos, changeDir,
+        nomperNextDir, drawType, width, height, mousePrevX, mousePrevY, ancho, alto;
+    bool animating, moverTablero, lightS;
+    float avance, rotY, rotX, escala;
+    float luzAmbiente[4], luzDifusa[4], luzEspecular[4], luzPos[4], materialAmbiente[4], materialDifuso[4],
+        materialEspecular[4], materialBrillo;
+    // After init.
+    int nivelTrasInit;
+    bool tablero1;
+    int nomperX, nomperY, nomperDir, fantasmaX[4], fantasmaY[4], fantasmaInitX[4], fantasmaInitY[4],
+        fantasmaDir[4], fantasmaEstado[4];
+    GLboolean luces, luz0, luz1, colorMaterial, blend, lineSmooth, textura2D, profundidad;
+    GLint caraColorMaterial, modoColorMaterial, sombreado, funcionProfundidad, blendSrc, blendDst,
+        perspectiva, alineacion;
+    GLfloat posicionLuz[4], ambienteLuz[4], difusaLuz[4], especularLuz[4], ambienteGlobal[4],
+        especularMaterial[2][4], brilloMaterial[2], colorFondo[4], profundidadFondo;
+};
+inline Arranque arranque;
+
+inline void tomarArranque()
+{
+    Arranque& a = arranque;
+    a.estadoJuego = estadoJuego;
+    a.nivel = nivel;
+    a.puntos = puntos;
+    a.tiempoPoderes = tiempoPoderes;
+    a.tiempoMaxPoderes = tiempoMaxPoderes;
+    a.fantasmasComidos = fantasmasComidos;
+    a.changeDir = changeDir;
+    a.nomperNextDir = nomperNextDir;
+    a.drawType = drawType;
+    a.width = width;
+    a.height = height;
+    a.mousePrevX = mousePrevX;
+    a.mousePrevY = mousePrevY;
+    a.ancho = ancho;
+    a.alto = alto;
+    a.animating = animating;
+    a.moverTablero = moverTablero;
+    a.lightS = lightS;
+    a.avance = avance;
+    a.rotY = rotY;
+    a.rotX = rotX;
+    a.escala = escala;
+    for (int k = 0; k < 4; ++k) {
+        a.luzAmbiente[k] = luzAmbiente[k];
+        a.luzDifusa[k] = luzDifusa[k];
+        a.luzEspecular[k] = luzEspecular[k];
+        a.luzPos[k] = luzPos[k];
+        a.materialAmbiente[k] = materialAmbiente[k];
+        a.materialDifuso[k] = materialDifuso[k];
+        a.materialEspecular[k] = materialEspecular[k];
+    }
+    a.materialBrillo = materialBrillo;
+}
+
+inline void tomarTrasInit()
+{
+    Arranque& a = arranque;
+    a.nivelTrasInit = nivel;
+    a.tablero1 = tieneTablero(1);
+    a.nomperX = nomper->getXPos();
+    a.nomperY = nomper->getYPos();
+    a.nomperDir = nomper->getDir();
+    for (int i = 0; i < 4; ++i) {
+        a.fantasmaX[i] = fantasmas[i]->getXPos();
+        a.fantasmaY[i] = fantasmas[i]->getYPos();
+        a.fantasmaInitX[i] = fantasmas[i]->getInitXPos();
+        a.fantasmaInitY[i] = fantasmas[i]->getInitYPos();
+        a.fantasmaDir[i] = fantasmas[i]->getDir();
+        a.fantasmaEstado[i] = fantasmas[i]->getEstado();
+    }
+    a.luces = glIsEnabled(GL_LIGHTING);
+    a.luz0 = glIsEnabled(GL_LIGHT0);
+    a.luz1 = glIsEnabled(GL_LIGHT1);
+    a.colorMaterial = glIsEnabled(GL_COLOR_MATERIAL);
+    a.blend = glIsEnabled(GL_BLEND);
+    a.lineSmooth = glIsEnabled(GL_LINE_SMOOTH);
+    a.textura2D = glIsEnabled(GL_TEXTURE_2D);
+    a.profundidad = glIsEnabled(GL_DEPTH_TEST);
+    glGetIntegerv(GL_COLOR_MATERIAL_FACE, &a.caraColorMaterial);
+    glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &a.modoColorMaterial);
+    glGetIntegerv(GL_SHADE_MODEL, &a.sombreado);
+    glGetIntegerv(GL_DEPTH_FUNC, &a.funcionProfundidad);
+    glGetIntegerv(GL_BLEND_SRC, &a.blendSrc);
+    glGetIntegerv(GL_BLEND_DST, &a.blendDst);
+    glGetIntegerv(GL_PERSPECTIVE_CORRECTION_HINT, &a.perspectiva);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &a.alineacion);
+    glGetLightfv(GL_LIGHT1, GL_POSITION, a.posicionLuz);
+    glGetLightfv(GL_LIGHT1, GL_AMBIENT, a.ambienteLuz);
+    glGetLightfv(GL_LIGHT1, GL_DIFFUSE, a.difusaLuz);
+    glGetLightfv(GL_LIGHT1, GL_SPECULAR, a.especularLuz);
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, a.ambienteGlobal);
+    glGetMaterialfv(GL_FRONT, GL_SPECULAR, a.especularMaterial[0]);
+    glGetMaterialfv(GL_BACK, GL_SPECULAR, a.especularMaterial[1]);
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &a.brilloMaterial[0]);
+    glGetMaterialfv(GL_BACK, GL_SHININESS, &a.brilloMaterial[1]);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, a.colorFondo);
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &a.profundidadFondo);
+}
+
 class Juego : public ::testing::Test {
    protected:
     void SetUp() override
@@ -107,7 +211,11 @@ class Juego : public ::testing::Test {
         static bool listo = false;
         if (!listo) {
             ASSERT_EQ(chdir(MAZE_DIR), 0);
+            tomarArranque();
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
             init();
+            tomarTrasInit();
             listo = true;
         }
         reloj = relojFijo;

@@ -352,6 +352,7 @@ TEST_F(Reglas, JugarReloadsTheLevelAndPlays)
     puntos = 40;
     estadoJuego = ESTADO_PERDIDO;
     ponerNomper(6, 6, UP);
+    ponerFantasma(1, 4, 4, DOWN, 0, -0.5f);
     controlMenu(1);
     EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
     EXPECT_TRUE(animating);
@@ -359,6 +360,11 @@ TEST_F(Reglas, JugarReloadsTheLevelAndPlays)
     EXPECT_EQ(nomper->getXPos(), 2);
     EXPECT_EQ(nomper->getYPos(), 2);
     EXPECT_EQ(nomper->getDir(), UP);
+    // The ghost goes back to its start cell, centred, keeping its direction.
+    EXPECT_EQ(fantasmas[1]->getXPos(), 9);
+    EXPECT_EQ(fantasmas[1]->getYPos(), 9);
+    EXPECT_EQ(fantasmas[1]->getYTranslate(), 0.0f);
+    EXPECT_EQ(fantasmas[1]->getDir(), DOWN);
     EXPECT_EQ(nivel, 2);
     EXPECT_TRUE(m2::tieneTablero(2));
     controlMenu(2);
@@ -376,6 +382,9 @@ TEST_F(Reglas, ArrowKeysAndTheGhostFlag)
     finDeCuadro(1);
     EXPECT_EQ(changeDir, 0);
     special(GLUT_KEY_F1, 0, 0);  // any special key sets it while a different direction is pending
+    EXPECT_EQ(changeDir, 1);
+    finDeCuadro(1);
+    special(GLUT_KEY_HOME, 0, 0);
     EXPECT_EQ(changeDir, 1);
 }
 

@@ -66,6 +66,7 @@ class Tga : public ::testing::Test {
     // Writes the bytes to a file and loads it; answers what tgaLoad answers, the printed text in `out`.
     int cargar(const Bytes& bytes, unsigned flags)
     {
+        if (!path.empty()) unlink(path.c_str());  // the file of the previous case
         char nombre[] = "/tmp/maze2_tgaXXXXXX";
         int fd = mkstemp(nombre);
         EXPECT_GE(fd, 0);
