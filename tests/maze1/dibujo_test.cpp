@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Bola.h"
+#include "Drawer.h"
 #include "gl_test_support.h"
 #include "maze1_fixture.h"
 
@@ -57,6 +58,7 @@ std::vector<Esfera>* esferas = nullptr;
 // The meshes of the game in world coordinates (the modelview being the identity when a piece is drawn),
 // one group per glBegin, while `mallas` is set.
 struct Malla {
+    GLenum primitiva;
     bool texturada;
     std::array<double, 16> mv;  // the modelview matrix, which cannot change inside glBegin and glEnd
     std::vector<std::array<double, 3>> puntos;
@@ -93,7 +95,7 @@ extern "C" void glBegin(GLenum modo)
     static const auto empezar = real<void (*)(GLenum)>("glBegin");
     anotar("mesh", modo);
     if (mallas) {
-        mallas->push_back({glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, {}, {}});
+        mallas->push_back({modo, glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, {}, {}});
         glGetDoublev(GL_MODELVIEW_MATRIX, mallas->back().mv.data());
     }
     empezar(modo);
@@ -233,6 +235,8 @@ TEST_F(DibujoTest, PiecesAndScoreTextLeaveTheirMaterialsInEachShadingMode)
     auto magica = [](Mapa*) { Bola(MAGICA, 0.75f, celda(0, 0)).draw(); };
     auto nomper0 = [](Mapa* m) { m->getNomper()->draw(); };
     auto texto = [](Mapa*) { drawObjects(); };
+    auto piso = [](Mapa*) { Drawer::drawPlatform32(); };
+    auto pared = [](Mapa*) { Drawer::drawCube(); };
     std::vector<Caso> casos;
     const float brilloBola[3] = {0, 5, 90}, brilloFantasma[3] = {0, 35, 100}, brilloNomper[3] = {0, 25, 80};
     for (int m = 0; m < 3; m++) {
@@ -255,6 +259,11 @@ TEST_F(DibujoTest, PiecesAndScoreTextLeaveTheirMaterialsInEachShadingMode)
         }
         casos.push_back({"Nomper", m, nomper0, nomperFrente, nomperDorso});
         casos.push_back({"score text", m, texto, textoRojo, textoRojo});
+        // The floor and the walls set no shininess and no emission.
+        const Material suelo = {gris, {0.8f, 0.8f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1}, ajeno, ajenoBrillo};
+        const Material muro = {gris, gris, gris, ajeno, ajenoBrillo};
+        casos.push_back({"floor", m, piso, suelo, suelo});
+        casos.push_back({"wall cube", m, pared, muro, muro});
     }
     for (const Caso& c : casos) {
         settings->setSombreado(c.sombreado);
@@ -383,20 +392,30 @@ TEST_F(DibujoTest, GhostAndNomperMeshesHaveTheirSizesAndPlaces)
         m = mallasDe(f);
         EXPECT_EQ(int(m.size()), ojosEn(m, ojosFantasma, 0.25, "eaten ghost" + lado));
 
-        // The Nomper: a ball of radius 1.2 centred 0.5 above its place, eyes of radius 0.4 at 0.5 out and
-        // 0.8 up from that centre, 40 degrees to each side; the mouth faces within the ball.
+        // The Nomper: a ball of radius 1.2 centred 0.5 above its place, whole from pole to pole along the
+        // horizontal axis across its facing direction; the two mouth faces, half discs of 16 triangles each,
+        // within the ball; eyes of radius 0.4 at 0.5 out and 0.8 up from the centre, 40 degrees to each side.
         nomper()->setPosicion(celda(-6, 10), dir);
         const std::array<double, 3> centro = {-6, 1.75, 10};
+        const int polar = dir == DERECHA ? 2 : 0;  // the world axis across the facing direction
         m = mallasDe(nomper());
-        int cuerpo = 0;
+        int cuerpo = 0, boca = 0;
+        double polo = 0;
         for (const Malla& g : m) {
             if (g.texturada) continue;
             for (const auto& p : g.puntos) {
                 EXPECT_LT(distancia(p, centro), 1.2 + 1e-4) << "Nomper" << lado;
-                cuerpo += std::fabs(distancia(p, centro) - 1.2) < 1e-4;
+                if (g.primitiva == GL_TRIANGLES) {
+                    boca++;
+                } else {
+                    cuerpo += std::fabs(distancia(p, centro) - 1.2) < 1e-4;
+                    polo = std::max(polo, std::fabs(p[polar] - centro[polar]));
+                }
             }
         }
         EXPECT_GT(cuerpo, 1000) << "Nomper" << lado;
+        EXPECT_NEAR(1.2, polo, 1e-4) << "Nomper" << lado;
+        EXPECT_EQ(2 * 16 * 3, boca) << "Nomper" << lado;
         const std::array<double, 3> ojosNomper[2] = {centroOjo(centro, 0.5, 0.8, -40 + giro),
                                                      centroOjo(centro, 0.5, 0.8, 40 + giro)};
         EXPECT_GT(ojosEn(m, ojosNomper, 0.4, "Nomper" + lado), 0);

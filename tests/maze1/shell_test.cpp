@@ -142,6 +142,30 @@ TEST_F(ShellTest, ModifierDragAcceleratesAndPlainDragDoesNothing)
     EXPECT_FLOAT_EQ(std::fmod(15.0f + 1500.0f, 360.0f), x_rotate);
 }
 
+// The modifiers that GLUT reports to the game's mouse callback, set by the test.
+static int modificadores = 0;
+
+extern "C" int glutGetModifiers(void)
+{
+    return modificadores;
+}
+
+TEST_F(ShellTest, AnyModifierHeldAtAButtonEventAllowsTheDrag)
+{
+    const int casos[] = {GLUT_ACTIVE_SHIFT, GLUT_ACTIVE_CTRL, GLUT_ACTIVE_ALT,
+                         GLUT_ACTIVE_SHIFT | GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT, 0};
+    for (int m : casos) {
+        modificadores = m;
+        for (int estado : {GLUT_DOWN, GLUT_UP}) {
+            ctrl = m == 0;
+            mouse(GLUT_LEFT_BUTTON, estado, 10, 10);
+            EXPECT_EQ(m != 0, ctrl) << "modifiers " << m
+                                    << (estado == GLUT_DOWN ? " at a press" : " at a release");
+        }
+    }
+    modificadores = 0;
+}
+
 TEST_F(ShellTest, ProjectionFollowsWindowShapeZoomAndMode)
 {
     struct Caso {
