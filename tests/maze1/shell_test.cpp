@@ -79,6 +79,18 @@ TEST_F(ShellTest, GhostsStepEveryDivisorTicksAndANewDivisorCountsOn)
     EXPECT_TRUE(posIguales(antes, fantasma(3)->getPosicion()));
 }
 
+TEST_F(ShellTest, EachTickCountsDownThePower)
+{
+    nomper()->setEstado(PODEROSO);
+    settings->setPaused(false);
+    for (int t = 0; t < 200; t++) timer(1);  // paused: no countdown
+    settings->setPaused(true);
+    for (int t = 0; t < 100; t++) timer(1);
+    EXPECT_EQ(PODEROSO, nomper()->getEstado());
+    timer(1);
+    EXPECT_EQ(NORMAL, nomper()->getEstado());
+}
+
 TEST_F(ShellTest, ArrowKeysMoveOnlyWhileRunningAndPlaying)
 {
     special(GLUT_KEY_RIGHT, 0, 0);
