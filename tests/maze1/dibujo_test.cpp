@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -25,6 +26,7 @@ struct Llamada {
     GLint modo;        // polygon mode of the front faces
     bool texturado;    // 2D texturing on
     GLuint textura;    // bound 2D texture
+    std::array<double, 16> mv;  // modelview matrix
 };
 
 std::vector<Llamada>* registro = nullptr;
@@ -35,7 +37,9 @@ void anotar(const char* que, GLenum primitiva)
     GLint modos[2] = {0, 0}, textura = 0;
     glGetIntegerv(GL_POLYGON_MODE, modos);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &textura);
-    registro->push_back({que, primitiva, modos[0], glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, (GLuint)textura});
+    registro->push_back(
+        {que, primitiva, modos[0], glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, (GLuint)textura, {}});
+    glGetDoublev(GL_MODELVIEW_MATRIX, registro->back().mv.data());
 }
 
 template <typename F>
@@ -420,4 +424,102 @@ TEST_F(DibujoTest, GhostAndNomperMeshesHaveTheirSizesAndPlaces)
                                                      centroOjo(centro, 0.5, 0.8, 40 + giro)};
         EXPECT_GT(ojosEn(m, ojosNomper, 0.4, "Nomper" + lado), 0);
     }
+}
+
+namespace {
+
+// A box in world coordinates: x0..x1, y0..y1, z0..z1.
+struct Caja {
+    double x0, x1, y0, y1, z0, z1;
+};
+
+// The box that the cube array (x and z -0.5 to 0.5, y 0 to 0.5) fills under a modelview matrix.
+Caja cajaDelCubo(const std::array<double, 16>& m)
+{
+    Caja c = {1e9, -1e9, 1e9, -1e9, 1e9, -1e9};
+    for (double x : {-0.5, 0.5})
+        for (double y : {0.0, 0.5})
+            for (double z : {-0.5, 0.5}) {
+                const double w[3] = {m[0] * x + m[4] * y + m[8] * z + m[12],
+                                     m[1] * x + m[5] * y + m[9] * z + m[13],
+                                     m[2] * x + m[6] * y + m[10] * z + m[14]};
+                c = {std::min(c.x0, w[0]), std::max(c.x1, w[0]), std::min(c.y0, w[1]),
+                     std::max(c.y1, w[1]), std::min(c.z0, w[2]), std::max(c.z1, w[2])};
+            }
+    return c;
+}
+
+// The wall piece of a run: from the middle of its start cell to the middle of its last cell along the
+// run, 1 unit wide across it, from y 1.125 to 1.375.
+Caja piezaDeTramo(double x, double z, DireccionMov d, double l)
+{
+    switch (d) {
+        case ARRIBA:
+            return {x - 0.5, x + 0.5, 1.125, 1.375, z - l, z};
+        case ABAJO:
+            return {x - 0.5, x + 0.5, 1.125, 1.375, z, z + l};
+        case IZQUIERDA:
+            return {x - l, x, 1.125, 1.375, z - 0.5, z + 0.5};
+        case DERECHA:
+            break;
+    }
+    return {x, x + l, 1.125, 1.375, z - 0.5, z + 0.5};
+}
+
+}  // namespace
+
+TEST_F(DibujoTest, TheMazeIsDrawnAsItsFloorEndWallsAndTwentySevenRuns)
+{
+    struct Tramo {
+        double x, z;
+        DireccionMov d;
+        double l;
+    };
+    // The maze's runs in drawing order; an L-shaped wall is its vertical run, then its horizontal one.
+    const Tramo tramos[] = {
+        {-20, -2, ARRIBA, 18}, {-20, -2, DERECHA, 4},  {-20, 2, ABAJO, 18},   {-20, 2, DERECHA, 4},
+        {20, -2, ARRIBA, 18},  {20, -2, IZQUIERDA, 4}, {20, 2, ABAJO, 18},    {20, 2, IZQUIERDA, 4},
+        {-12, -2, ARRIBA, 10}, {-12, -2, DERECHA, 4},  {-12, 2, ABAJO, 10},   {-12, 2, DERECHA, 4},
+        {12, -2, ARRIBA, 10},  {12, -2, IZQUIERDA, 4}, {12, 2, ABAJO, 10},    {12, 2, IZQUIERDA, 4},
+        {-16, -16, ABAJO, 10}, {-16, -16, DERECHA, 4}, {16, -16, ABAJO, 10},  {16, -16, IZQUIERDA, 4},
+        {-16, 16, ARRIBA, 10}, {-16, 16, DERECHA, 4},  {16, 16, ARRIBA, 10},  {16, 16, IZQUIERDA, 4},
+        {-8, -16, ABAJO, 10},  {-8, -16, DERECHA, 4},  {8, -16, ABAJO, 10},   {8, -16, IZQUIERDA, 4},
+        {-8, 16, ARRIBA, 10},  {-8, 16, DERECHA, 4},   {8, 16, ARRIBA, 10},   {8, 16, IZQUIERDA, 4},
+        {-4, -12, DERECHA, 8}, {-4, -8, DERECHA, 8},   {0, -12, ARRIBA, 4},   {-4, -4, ABAJO, 4},
+        {-4, -4, DERECHA, 2},  {4, -4, ABAJO, 4},      {4, -4, IZQUIERDA, 2}, {-4, 0, DERECHA, 8},
+        {-4, 4, DERECHA, 8},   {-4, 8, DERECHA, 8},    {-4, 8, ABAJO, 4},     {4, 8, ABAJO, 4},
+        {0, 12, ABAJO, 4},
+    };
+    std::vector<Caja> esperadas = {{-20, 20, 0, 0.5, -20, 20},
+                                   {-20, 20, 1.125, 1.375, -20.5, -19.5},
+                                   {-20, 20, 1.125, 1.375, 19.5, 20.5}};
+    for (const Tramo& t : tramos) esperadas.push_back(piezaDeTramo(t.x, t.z, t.d, t.l));
+
+    std::vector<Llamada> llamadas;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    registro = &llamadas;
+    drawLab();
+    registro = nullptr;
+    ASSERT_EQ(esperadas.size(), llamadas.size());
+    for (size_t i = 0; i < llamadas.size(); i++) {
+        const Caja b = cajaDelCubo(llamadas[i].mv), &e = esperadas[i];
+        const double d = std::max({std::fabs(b.x0 - e.x0), std::fabs(b.x1 - e.x1), std::fabs(b.y0 - e.y0),
+                                   std::fabs(b.y1 - e.y1), std::fabs(b.z0 - e.z0), std::fabs(b.z1 - e.z1)});
+        EXPECT_LT(d, 1e-5) << "cube " << i << ": x " << b.x0 << " to " << b.x1 << ", z " << b.z0 << " to "
+                           << b.z1;
+    }
+
+    // An L-shaped wall whose first run is horizontal draws and marks only its second run.
+    limpiarGrilla();
+    llamadas.clear();
+    registro = &llamadas;
+    drawLBlock(-10, 10, DERECHA, 4, ABAJO, 2);
+    registro = nullptr;
+    ASSERT_EQ(1u, llamadas.size());
+    const Caja b = cajaDelCubo(llamadas[0].mv), e = piezaDeTramo(-10, 10, ABAJO, 2);
+    EXPECT_NEAR(e.z1, b.z1, 1e-5);
+    EXPECT_NEAR(e.x1, b.x1, 1e-5);
+    EXPECT_TRUE(mapa[10][30] && mapa[10][32]);
+    EXPECT_FALSE(mapa[12][30] || mapa[14][30]);
 }

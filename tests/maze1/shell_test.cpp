@@ -205,6 +205,11 @@ TEST_F(ShellTest, ProjectionFollowsWindowShapeZoomAndMode)
         EXPECT_NEAR(c.m14, m[14], 1e-6);
     }
 
+    reshape(640, 480);
+    GLint vista[4];
+    glGetIntegerv(GL_VIEWPORT, vista);
+    EXPECT_EQ((std::vector<GLint>{0, 0, 640, 480}), std::vector<GLint>(vista, vista + 4));
+
     reshape(0, 0);
     ortho = false;
     initTransformation();
@@ -530,6 +535,7 @@ TEST_F(ShellTest, RedisplayIsRequestedOnlyWhereTheInputCallsForIt)
         {"p while running", true, JUGANDO, [] { keyboard('p', 0, 0); }, false},
         {"p while paused", false, JUGANDO, [] { keyboard('p', 0, 0); }, true},
         {"x at zoom 0", false, JUGANDO, [] { keyboard('x', 0, 0); }, true},
+        {"z", false, JUGANDO, [] { keyboard('z', 0, 0); }, true},
         {"tick while running", true, JUGANDO, [] { timer(1); }, true},
         {"tick while paused", false, JUGANDO, [] { timer(1); }, false},
         {"idle while running", true, JUGANDO, [] { idle(); }, true},
