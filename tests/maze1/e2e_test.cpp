@@ -21,9 +21,14 @@ namespace {
 const char* const TITULO = "Nomper 3D";
 const Rect TODO = {0, 0, 800, 600};
 
-// Entries of the main menu, top to bottom.
-const int VISUALIZACION = 1, PAUSA = 6, REINICIAR = 7;
+// Entries of the main menu, top to bottom, and of two of its submenus.
+const int VELOCIDAD = 0, VISUALIZACION = 1, PAUSA = 6, REINICIAR = 7;
+const int ALTA = 0;       // first entry of "Velocidad": the ghosts step on every tick
 const int WIREFRAME = 1;  // second entry of "Visualizacion"
+
+// The game left alone lasts some 70 frames, and a busy machine draws a sanitizer build at a few frames a
+// second.
+const double FIN_DEL_JUEGO_SEG = 90;
 
 // The game runs as fast as it draws and, left alone, ends within a few seconds; so each test first
 // pauses it and restarts the board, which then stands still in its start state until resumed.
@@ -94,12 +99,14 @@ TEST(Maze1EndToEnd, OpensItsWindowDrawsTheMazeMovesAndQuits)
     EXPECT_TRUE(keepIfFailed(inicio(primera), primera, "maze1_start_picture"));
 
     // Resume and step left in the same breath: the Nomper eats the pellet beside it (15 points). Left
-    // alone after that, the ghosts take the three lives, and the game-over screen keeps the score.
+    // alone after that, the ghosts (at the highest speed, to be quick) take the three lives, and the
+    // game-over screen keeps the score.
+    ASSERT_TRUE(elegir(game, VELOCIDAD, ALTA));
     ASSERT_TRUE(abrirMenu(game));
-    pulsarEntrada(game, PAUSA);
+    ASSERT_TRUE(pulsarEntrada(game, PAUSA));
     game.key(XK_Left, 0.01);
     ASSERT_TRUE(esperarMenus(0));
-    const Image fin = game.screenshotUntil(finDelJuego, 60.0);
+    const Image fin = game.screenshotUntil(finDelJuego, FIN_DEL_JUEGO_SEG);
     const bool comio = finDelJuego(fin) && countPixels(fin, SEGUNDA_CIFRA, rojoTenue) > 20;
     EXPECT_TRUE(keepIfFailed(comio, fin, "maze1_score_after_left"));
 
@@ -113,7 +120,7 @@ TEST(Maze1EndToEnd, LeftAloneTheGameEndsOnTheBlackGameOverScreen)
     ASSERT_TRUE(game.waitWindow(TITULO));
     // Nobody steers: the ghosts take the three lives, then the screen turns black with red text. The text
     // keeps the last playing frame's material under a light and normal it was not made for, so it is dim.
-    const Image img = game.screenshotUntil(finDelJuego, 60.0);
+    const Image img = game.screenshotUntil(finDelJuego, FIN_DEL_JUEGO_SEG);
     EXPECT_TRUE(keepIfFailed(finDelJuego(img), img, "maze1_game_over"));
     // Two lines of text across the middle of the window, nothing in the corners; nothing was eaten, so
     // the score is the single digit 0.

@@ -61,7 +61,8 @@ class Maze1Test : public ::testing::Test {
         settings->setPosicionLuz(luz);
         // The widest mouth frame is reached only while opening, so the next step starts to close it.
         const float abierta = 5 * 0.12566371f;
-        while (settings->getAnguloBocaNomper() != abierta) settings->setAnguloBocaNomper();
+        for (int i = 0; i < 10 && settings->getAnguloBocaNomper() != abierta; i++)
+            settings->setAnguloBocaNomper();
         width = 800;
         height = 600;
         x_rotate = 15;

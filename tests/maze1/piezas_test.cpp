@@ -239,6 +239,14 @@ TEST_F(FantasmaTest, StateChangesOnTheHouseAndOnMagicPellets)
     EXPECT_EQ(SALIENDO, f->getEstado());
     EXPECT_EQ(ARRIBA, f->getDireccion());
 
+    // A leaving ghost that comes down onto the exit starts to hunt and keeps its direction.
+    fantasma(3)->setPosicion(celda(10, 10), ARRIBA);  // off the exit, where it starts
+    f->setEstado(SALIENDO);
+    f->setPosicion(celda(0, -6), ABAJO);
+    board->moverFantasma(f, Movimiento{ABAJO, celda(0, -4)});
+    EXPECT_EQ(CAZANDO, f->getEstado());
+    EXPECT_EQ(ABAJO, f->getDireccion());
+
     // A frightened ghost stepping onto the house stays frightened.
     f->setEstado(ASUSTADO);
     f->setPosicion(celda(0, -4), ABAJO);

@@ -2,6 +2,7 @@
 #include <GL/freeglut.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <tuple>
@@ -78,6 +79,18 @@ TEST_F(ShellTest, GhostsStepEveryDivisorTicksAndANewDivisorCountsOn)
     EXPECT_TRUE(posIguales(antes, fantasma(3)->getPosicion()));
 }
 
+TEST_F(ShellTest, EachTickCountsDownThePower)
+{
+    nomper()->setEstado(PODEROSO);
+    settings->setPaused(false);
+    for (int t = 0; t < 200; t++) timer(1);  // paused: no countdown
+    settings->setPaused(true);
+    for (int t = 0; t < 100; t++) timer(1);
+    EXPECT_EQ(PODEROSO, nomper()->getEstado());
+    timer(1);
+    EXPECT_EQ(NORMAL, nomper()->getEstado());
+}
+
 TEST_F(ShellTest, ArrowKeysMoveOnlyWhileRunningAndPlaying)
 {
     special(GLUT_KEY_RIGHT, 0, 0);
@@ -141,6 +154,30 @@ TEST_F(ShellTest, ModifierDragAcceleratesAndPlainDragDoesNothing)
     EXPECT_FLOAT_EQ(std::fmod(15.0f + 1500.0f, 360.0f), x_rotate);
 }
 
+// The modifiers that GLUT reports to the game's mouse callback, set by the test.
+static int modificadores = 0;
+
+extern "C" int glutGetModifiers(void)
+{
+    return modificadores;
+}
+
+TEST_F(ShellTest, AnyModifierHeldAtAButtonEventAllowsTheDrag)
+{
+    const int casos[] = {GLUT_ACTIVE_SHIFT, GLUT_ACTIVE_CTRL, GLUT_ACTIVE_ALT,
+                         GLUT_ACTIVE_SHIFT | GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT, 0};
+    for (int m : casos) {
+        modificadores = m;
+        for (int estado : {GLUT_DOWN, GLUT_UP}) {
+            ctrl = m == 0;
+            mouse(GLUT_LEFT_BUTTON, estado, 10, 10);
+            EXPECT_EQ(m != 0, ctrl) << "modifiers " << m
+                                    << (estado == GLUT_DOWN ? " at a press" : " at a release");
+        }
+    }
+    modificadores = 0;
+}
+
 TEST_F(ShellTest, ProjectionFollowsWindowShapeZoomAndMode)
 {
     struct Caso {
@@ -167,6 +204,11 @@ TEST_F(ShellTest, ProjectionFollowsWindowShapeZoomAndMode)
         EXPECT_NEAR(c.m10, m[10], 1e-6);
         EXPECT_NEAR(c.m14, m[14], 1e-6);
     }
+
+    reshape(640, 480);
+    GLint vista[4];
+    glGetIntegerv(GL_VIEWPORT, vista);
+    EXPECT_EQ((std::vector<GLint>{0, 0, 640, 480}), std::vector<GLint>(vista, vista + 4));
 
     reshape(0, 0);
     ortho = false;
@@ -386,6 +428,87 @@ TEST_F(ShellTest, GameOverScreenShowsAnyScoreInRedOnBlack)
     }
 }
 
+// The stroked characters of the texts, each with the modelview matrix it was drawn under, while `trazos`
+// is set.
+struct Trazo {
+    char letra;
+    double mv[16];
+};
+static std::vector<Trazo>* trazos = nullptr;
+
+extern "C" void glutStrokeCharacter(void* fuente, int letra)
+{
+    static const auto real = reinterpret_cast<void (*)(void*, int)>(dlsym(RTLD_NEXT, "glutStrokeCharacter"));
+    if (trazos) {
+        EXPECT_EQ(GLUT_STROKE_ROMAN, fuente);
+        Trazo t{(char)letra, {}};
+        glGetDoublev(GL_MODELVIEW_MATRIX, t.mv);
+        trazos->push_back(t);
+    }
+    real(fuente, letra);
+}
+
+// a * translate(x, y, z) * scale(s, s, 1), column-major.
+static std::vector<double> enTexto(const double a[16], double x, double y, double z, double s)
+{
+    std::vector<double> m(16);
+    for (int f = 0; f < 4; f++) {
+        m[f] = a[f] * s;
+        m[4 + f] = a[4 + f] * s;
+        m[8 + f] = a[8 + f];
+        m[12 + f] = a[f] * x + a[4 + f] * y + a[8 + f] * z + a[12 + f];
+    }
+    return m;
+}
+
+static void esperarMatriz(const std::vector<double>& esperada, const double m[16], const std::string& que)
+{
+    // OpenGL keeps its matrices in single precision.
+    for (int i = 0; i < 16; i++)
+        EXPECT_NEAR(esperada[i], m[i], 1e-6 * std::max(1.0, std::fabs(esperada[i])))
+            << que << ", element " << i;
+}
+
+TEST_F(ShellTest, TextsStandWhereTheyAreWrittenInTheStrokeFont)
+{
+    // While playing: "Puntaje: %d Vidas: %d" from (-16, 3, -24) in the scene, 4 units high (the stroke
+    // font is 153 units high), over a white background.
+    nomper()->addPuntaje(45);
+    std::vector<Trazo> letras;
+    trazos = &letras;
+    display();
+    trazos = nullptr;
+    double camara[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, camara);
+    std::string texto;
+    for (const Trazo& t : letras) texto += t.letra;
+    EXPECT_EQ("Puntaje: 45 Vidas: 3", texto);
+    ASSERT_FALSE(letras.empty());
+    esperarMatriz(enTexto(camara, -16, 3, -24, 4.0 / 153), letras[0].mv, "score text");
+    GLfloat fondo[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, fondo);
+    EXPECT_EQ((std::vector<float>{1, 1, 1, 1}), std::vector<float>(fondo, fondo + 4));
+
+    // Game over: the camera at (0, 5, 50) looking at the origin, "GAME OVER" from (-15, 0, 0) 6 units
+    // high, the score one line (1.15 times the size) lower, over black.
+    board->setEstadoJuego(FIN_JUEGO);
+    letras.clear();
+    trazos = &letras;
+    display();
+    trazos = nullptr;
+    texto.clear();
+    for (const Trazo& t : letras) texto += t.letra;
+    EXPECT_EQ("GAME OVERPuntaje: 45", texto);
+    ASSERT_EQ(texto.size(), letras.size());
+    double lejos[16];
+    const double ojo[3] = {0, 5, 50}, centro[3] = {0, 0, 0};
+    vistaEsperada(ojo, centro, 0, 0, lejos);
+    esperarMatriz(enTexto(lejos, -15, 0, 0, 6.0 / 153), letras[0].mv, "GAME OVER");
+    esperarMatriz(enTexto(lejos, -15, -1.15 * 6, 0, 6.0 / 153), letras[9].mv, "final score");
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, fondo);
+    EXPECT_EQ((std::vector<float>{0, 0, 0, 1}), std::vector<float>(fondo, fondo + 4));
+}
+
 // Counts the redisplay requests of the game's code, then passes them on to GLUT.
 static int redibujos = 0;
 
@@ -412,6 +535,7 @@ TEST_F(ShellTest, RedisplayIsRequestedOnlyWhereTheInputCallsForIt)
         {"p while running", true, JUGANDO, [] { keyboard('p', 0, 0); }, false},
         {"p while paused", false, JUGANDO, [] { keyboard('p', 0, 0); }, true},
         {"x at zoom 0", false, JUGANDO, [] { keyboard('x', 0, 0); }, true},
+        {"z", false, JUGANDO, [] { keyboard('z', 0, 0); }, true},
         {"tick while running", true, JUGANDO, [] { timer(1); }, true},
         {"tick while paused", false, JUGANDO, [] { timer(1); }, false},
         {"idle while running", true, JUGANDO, [] { idle(); }, true},
