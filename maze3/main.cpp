@@ -286,8 +286,27 @@ int dame_direccion(int key)
     return bandas[banda][flecha];
 }
 
+// The keys that freeglut reports on their own while they only modify others; none of them is a request.
+static bool es_modificador(int key)
+{
+    switch (key) {
+        case GLUT_KEY_SHIFT_L:
+        case GLUT_KEY_SHIFT_R:
+        case GLUT_KEY_CTRL_L:
+        case GLUT_KEY_CTRL_R:
+        case GLUT_KEY_ALT_L:
+        case GLUT_KEY_ALT_R:
+        case GLUT_KEY_SUPER_L:
+        case GLUT_KEY_SUPER_R:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void special(int key, int, int)
 {
+    if (es_modificador(key)) return;
     // A key that names no direction (another special key, a yaw on a band limit) requests none, which also
     // drops an arrow still waiting for its way to open.
     ultima_flecha = dame_direccion(key);

@@ -2,7 +2,11 @@
 #include "e2e.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 // After gtest, whose names the X headers' macros (None, Bool ...) would clash with.
@@ -203,4 +207,37 @@ TEST(Maze3EndToEnd, TheMenuTurnsTheBoardToWireframe)
     const Image img = game.screenshotUntil(alambre, ESPERA);
     EXPECT_TRUE(keepIfFailed(alambre(img), img, "maze3_menu_wireframe"));
     EXPECT_EQ(0, game.escape(SALIDA));
+}
+
+TEST(Maze3EndToEnd, TextureFilesThatAreNotRegularLeaveTheGameRunning)
+{
+    // A copy of the game's folder where three texture files are a FIFO with no writer, a directory and a link
+    // to a device that never ends.
+    namespace fs = std::filesystem;
+    const fs::path carpeta = fs::path(::testing::TempDir()) / "maze3_raros";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    fs::copy(fs::path(MAZE_DIR) / "texturas", carpeta / "texturas", fs::copy_options::recursive);
+    const char* const fifo = "texturas/pared/default.bmp";
+    const char* const directorio = "texturas/piso/pasto.bmp";
+    const char* const cero = "texturas/pared/fuego.bmp";
+    for (const char* r : {fifo, directorio, cero}) fs::remove(carpeta / r);
+    ASSERT_EQ(0, mkfifo((carpeta / fifo).c_str(), 0644));
+    fs::create_directory(carpeta / directorio);
+    fs::create_symlink("/dev/zero", carpeta / cero);
+
+    Game game(MAZE_BIN, carpeta.string());
+    ASSERT_TRUE(game.waitWindow(TITULO, VENTANA));
+    // The default pair is intact, so the board looks as usual.
+    const Image img = game.screenshotUntil(tablero, ESPERA);
+    EXPECT_TRUE(keepIfFailed(tablero(img), img, "maze3_odd_texture_files"));
+    // One line on standard error for each file, naming it.
+    const std::string err = game.errors();
+    for (const char* r : {fifo, directorio, cero}) {
+        const size_t en = err.find(r);
+        EXPECT_NE(std::string::npos, en) << r;
+        EXPECT_EQ(std::string::npos, err.find(r, en + 1)) << r;
+    }
+    EXPECT_EQ(0, game.escape(SALIDA));
+    fs::remove_all(carpeta);
 }

@@ -1,6 +1,7 @@
 // The scene: start-up lists and textures, cell views, Nomper and ghost models, what a frame shows.
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -124,6 +125,57 @@ TEST_F(Maze3GlTest, ABadTextureFileLeavesAPlainTextureAndOneLineOnStandardError)
     EXPECT_EQ(W, w);
     EXPECT_EQ(H, h);
     glDeleteTextures(1, &tex);
+    EXPECT_EQ(0, gltest::drainGlErrors());
+}
+
+namespace {
+
+GLint mipmapsSinMemoria(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)
+{
+    return GLU_OUT_OF_MEMORY;
+}
+
+// The texels of level 0 of the bound texture, and its size.
+std::vector<unsigned char> texeles(GLint& w, GLint& h)
+{
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    std::vector<unsigned char> t((size_t)(w * h * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, t.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return t;
+}
+
+}  // namespace
+
+TEST_F(Maze3GlTest, AnImageThatCannotBeUploadedIsTreatedAsUnreadable)
+{
+    GLuint tex[2];
+    glGenTextures(2, tex);
+    ::testing::internal::CaptureStderr();
+    cargarTextura(tex[0], "no/such/texture.bmp");
+    ::testing::internal::GetCapturedStderr();
+    GLint w0 = 0, h0 = 0;
+    const std::vector<unsigned char> ausente = texeles(w0, h0);
+
+    // A readable file whose upload fails: the same stand-in as a missing file, and one line naming it.
+    GLint (*const original)(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) = construirMipmaps;
+    construirMipmaps = mipmapsSinMemoria;
+    ::testing::internal::CaptureStderr();
+    cargarTextura(tex[1], archivosPared[0]);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    construirMipmaps = original;
+    EXPECT_NE(std::string::npos, err.find(archivosPared[0])) << err;
+    EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
+    GLint w = 0, h = 0;
+    EXPECT_EQ(ausente, texeles(w, h));
+    EXPECT_EQ(w0, w);
+    EXPECT_EQ(h0, h);
+    GLint filtro = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filtro);
+    EXPECT_EQ(GL_LINEAR, filtro);
+    glDeleteTextures(2, tex);
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
 

@@ -1,6 +1,7 @@
 // Ghost steering: footprints, chasing, fleeing and homing rules, the fallback, steps and contact.
 #include <GL/freeglut.h>
 
+#include <climits>
 #include <cmath>
 
 #include "maze3_fixture.h"
@@ -140,6 +141,23 @@ TEST_F(Maze3Test, TheFallbackPrefersTheLeastVisitedNeighbourAndGoingOn)
         pasadas[6][5] = c.derecha;
         EXPECT_EQ(c.esperado, dir_fantasma(0))
             << c.dir << " " << c.arriba << " " << c.abajo << " " << c.derecha;
+    }
+}
+
+TEST_F(Maze3Test, TheLeastVisitedRuleFindsTheWayOutHoweverOftenTheCellsWerePassed)
+{
+    // (1, 6) opens only towards z-1. With every count that high and no marks, the ghost still leaves.
+    for (int visitas : {10000, 10010, INT_MAX}) {
+        inicializar_tab();
+        apartarFantasmas();
+        ponerFantasma(0, 1, 6, DIR_ARRIBA, FAN_CAZANDO);
+        for (auto& fila : pasadas)
+            for (int& p : fila) p = visitas;
+        procesar_fantasmas();
+        EXPECT_EQ(DIR_ABAJO, fantasmas[0].dir) << visitas;
+        EXPECT_NEAR(-0.2, fantasmas[0].dz, 1e-9) << visitas;
+        // A count at the top stays there.
+        EXPECT_EQ(visitas == INT_MAX ? INT_MAX : visitas + 1, pasadas[1][5]) << visitas;
     }
 }
 

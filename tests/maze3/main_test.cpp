@@ -74,6 +74,23 @@ TEST_F(Maze3Test, KeysThatNameNoDirectionDropAWaitingRequest)
     }
 }
 
+TEST_F(Maze3Test, ModifierKeysLeaveAWaitingArrowWaiting)
+{
+    // freeglut reports Shift, Ctrl, Alt and Super on their own as special keys.
+    for (int tecla : {GLUT_KEY_SHIFT_L, GLUT_KEY_SHIFT_R, GLUT_KEY_CTRL_L, GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L,
+                      GLUT_KEY_ALT_R, GLUT_KEY_SUPER_L, GLUT_KEY_SUPER_R}) {
+        inicializar_tab();
+        direccion = DIR_NINGUNA;
+        special(GLUT_KEY_UP, 0, 0);
+        special(GLUT_KEY_RIGHT, 0, 0);  // x-1: closed at (11, 7), open at (11, 8)
+        special(tecla, 0, 0);
+        EXPECT_EQ(DIR_DERECHA, ultima_flecha) << tecla;
+        EXPECT_EQ(DIR_ARRIBA, direccion) << tecla;
+        for (int i = 0; i < 6; i++) timer(1);
+        EXPECT_EQ(DIR_DERECHA, direccion) << tecla;
+    }
+}
+
 TEST_F(Maze3Test, AClosedWayRequestedIsTakenAtTheFirstCentreWhereItOpens)
 {
     special(GLUT_KEY_UP, 0, 0);
