@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -39,6 +40,12 @@ const Rect CENTRO = {250, 130, 100, 100};
 bool madera(Rgb c)
 {
     return c.r > c.b + 15 && c.r > 40;
+}
+
+// A power pellet's lit red; the wood's browns have much more green than blue.
+bool bolaMagica(Rgb c)
+{
+    return c.r >= 100 && c.g < c.r * 0.45 && std::abs(c.g - c.b) <= 8;
 }
 
 bool tablero(const Image& img)
@@ -125,6 +132,24 @@ TEST(Maze3EndToEnd, OpensItsWindowPrintsTheHelpAndShowsTheBoard)
     // The top-left corner looks past the board into the black.
     EXPECT_TRUE(keepIfFailed(countPixels(img, {0, 0, 60, 40}, colour::black) > 60 * 40 * 9 / 10, img,
                              "maze3_first_picture_corner"));
+    // The red power pellets of the two far corners in view lie where the start view puts them: the centre of
+    // their pixels within a pixel and a half of the projected centre of the ball.
+    for (const auto& bola : {std::pair<double, double>{310.9, 71.1}, {126.4, 330.6}}) {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = (int)bola.second - 15; y <= (int)bola.second + 15; y++)
+            for (int x = (int)bola.first - 15; x <= (int)bola.first + 15; x++)
+                if (bolaMagica(img.at(x, y))) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    n++;
+                }
+        const bool bien =
+            n > 40 && std::abs(sx / n - bola.first) <= 1.5 && std::abs(sy / n - bola.second) <= 1.5;
+        EXPECT_TRUE(keepIfFailed(bien, img, "maze3_first_picture_pellets"))
+            << "expected near " << bola.first << ", " << bola.second << "; " << n << " pixels centred at "
+            << (n ? sx / n : 0) << ", " << (n ? sy / n : 0);
+    }
     EXPECT_EQ(0, game.escape(SALIDA));
     EXPECT_EQ(AYUDA, game.output());
 }

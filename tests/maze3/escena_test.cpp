@@ -357,8 +357,16 @@ TEST_F(Maze3Test, GhostsBobOncePerTwelveFramesAndTheirAngleStaysWithinATurn)
     fantasmas[0].angulo = 355;
     avanzar_angulo(0);
     EXPECT_EQ(0, fantasmas[0].angulo);
-    // Wrapping changes no picture: the bob and the skirt repeat every whole turn.
-    EXPECT_NEAR(altura_bob(360), altura_bob(0), 1e-9);
+    // The bob is (1 - cos(6 angle)) / 6 with the angle in degrees; wrapping at a whole turn changes nothing.
+    const double bob[][2] = {{5, 0.0223290993692602},
+                             {10, 1.0 / 12},
+                             {15, 1.0 / 6},
+                             {20, 0.25},
+                             {45, 1.0 / 6},
+                             {355, 0.0223290993692602},
+                             {360, 0},
+                             {365, 0.0223290993692602}};
+    for (const auto& b : bob) EXPECT_NEAR(b[1], altura_bob((float)b[0]), 1e-6) << b[0];
 }
 
 TEST_F(Maze3GlTest, AFrameShowsTheBoardAndTheNomperAtTheCentreAndLeavesGlClean)
@@ -378,4 +386,213 @@ TEST_F(Maze3GlTest, AFrameShowsTheBoardAndTheNomperAtTheCentreAndLeavesGlClean)
     // Wood walls and floor fill much of the window.
     EXPECT_GT(countPixels(img, [](Rgb c) { return c.r > c.b + 15 && c.r > 40; }), 800 * 600 / 5)
         << gltest::keep(img, "maze3_frame_board");
+}
+
+namespace {
+
+// The board with its inner walls and pellets gone, so that a camera can stand anywhere near (7, 7).
+void campoAbierto()
+{
+    for (int x = 1; x < TAM_TABLERO - 1; x++)
+        for (int z = 1; z < TAM_TABLERO - 1; z++) tablero[x][z] = TAB_VACIA;
+    tablero[1][1] = TAB_BOLA;  // one pellet left, so that the frame pass does not clear the board
+}
+
+// A camera at height y, `lejos` away from (7, y, 7) along (fx, fz), looking at that point.
+void camaraHacia(double fx, double fz, double y, double lejos)
+{
+    glViewport(0, 0, gltest::kWidth, gltest::kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60, (double)gltest::kWidth / gltest::kHeight, 0.05, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(7 + lejos * fx, y, 7 + lejos * fz, 7, y, 7, 0, 1, 0);
+}
+
+// The mean colour of the pixels in the rectangle that are not (nearly) black.
+Rgb media(const Image& img, Rect r)
+{
+    long suma[3] = {0, 0, 0}, n = 0;
+    for (int y = r.y; y < r.y + r.h; y++)
+        for (int x = r.x; x < r.x + r.w; x++) {
+            const Rgb c = img.at(x, y);
+            if (std::max({c.r, c.g, c.b}) < 40) continue;
+            suma[0] += c.r;
+            suma[1] += c.g;
+            suma[2] += c.b;
+            n++;
+        }
+    if (n == 0) return {0, 0, 0};
+    return {(uint8_t)(suma[0] / n), (uint8_t)(suma[1] / n), (uint8_t)(suma[2] / n)};
+}
+
+// Hues of a lit ghost's mean colour: lighting brightens and whitens parts of the body but keeps the order of
+// its channels.
+bool tonoVerde(Rgb c)
+{
+    return c.g > c.r + 20 && c.g > c.b + 20;
+}
+bool tonoCeleste(Rgb c)
+{
+    return c.g > c.r + 20 && c.b > c.r + 20 && std::abs(c.g - c.b) < 20;
+}
+bool tonoAmarillo(Rgb c)
+{
+    return c.r > c.b + 20 && c.g > c.b + 20 && std::abs(c.r - c.g) < 20;
+}
+bool tonoRojo(Rgb c)
+{
+    return c.r > c.g + 20 && c.r > c.b + 20;
+}
+bool tonoAzul(Rgb c)
+{
+    return c.b > c.r + 20 && c.b > c.g + 20;
+}
+
+struct Sentido {
+    int dir;
+    double fx, fz;  // unit vector of the way, in world x and z
+};
+
+}  // namespace
+
+TEST_F(Maze3GlTest, TheNomperFacesTheWayItGoes)
+{
+    // Its mouth (the red sides of the wedge, list 9 open widest) looks along its way: seen from ahead the red
+    // shows, seen from behind only the yellow ball. The Nomper's codes: 1 z+1, 4 z-1, 2 x-1, 3 x+1.
+    const Sentido sentidos[] = {
+        {DIR_ARRIBA, 0, 1}, {DIR_ABAJO, 0, -1}, {DIR_DERECHA, -1, 0}, {DIR_IZQUIERDA, 1, 0}};
+    for (const Sentido& s : sentidos) {
+        int rojos[2];
+        for (int lado = 0; lado < 2; lado++) {
+            inicializar_tab();
+            campoAbierto();
+            apartarFantasmas();
+            tablero[11][7] = TAB_VACIA;
+            tablero[7][7] = TAB_NOMPER;
+            x_nomper = 7;
+            z_nomper = 7;
+            nomper_estado = LISTA_VIVO_ULTIMA;
+            const double signo = lado == 0 ? 1 : -1;
+            camaraHacia(signo * s.fx, signo * s.fz, 0.7, 1.2);
+            limpiar(0);
+            luces();
+            dibujar_tablero(s.dir);
+            const Image img = gltest::readBackBuffer();
+            rojos[lado] = countPixels(img, CENTRO, colour::red);
+            if (lado == 0) {
+                EXPECT_GT(countPixels(img, CENTRO, colour::yellow), 200 * 200 / 4)
+                    << s.dir << " " << gltest::keep(img, "maze3_nomper_front");
+            }
+        }
+        EXPECT_GT(rojos[0], 200 * 200 / 20) << s.dir;
+        EXPECT_LT(rojos[1], 200) << s.dir;
+    }
+    EXPECT_EQ(0, gltest::drainGlErrors());
+}
+
+TEST_F(Maze3GlTest, GhostsFaceTheWayTheyGo)
+{
+    // The two white eyes look along the ghost's way: seen from ahead they show, from behind they do not. The
+    // body is round about its axis and lit from straight above, so the two views differ by the eyes alone.
+    // The ghosts' codes: 1 z+1, 4 z-1, 2 x+1, 3 x-1.
+    const auto gris = [](Rgb c) {
+        const int mayor = std::max({c.r, c.g, c.b}), menor = std::min({c.r, c.g, c.b});
+        return mayor >= 60 && mayor - menor <= 20;
+    };
+    const Rect franja = {290, 250, 220, 45};  // the band of the eyes, below the bright top of the head
+    const Sentido sentidos[] = {
+        {DIR_ARRIBA, 0, 1}, {DIR_ABAJO, 0, -1}, {DIR_DERECHA, 1, 0}, {DIR_IZQUIERDA, -1, 0}};
+    for (const Sentido& s : sentidos) {
+        int ojos[2];
+        for (int lado = 0; lado < 2; lado++) {
+            apartarFantasmas();
+            fantasmas[0].x = 7;
+            fantasmas[0].z = 7;
+            fantasmas[0].dir = s.dir;
+            fantasmas[0].angulo = 0;
+            const double signo = lado == 0 ? 1 : -1;
+            camaraHacia(signo * s.fx, signo * s.fz, 0.9, 1.2);
+            limpiar(0);
+            luces();
+            dibujar_fantasmas();
+            const Image img = gltest::readBackBuffer();
+            ojos[lado] = countPixels(img, franja, gris);
+            if (lado == 0) {
+                EXPECT_GT(ojos[0], 1000) << s.dir << " " << gltest::keep(img, "maze3_ghost_front");
+            }
+        }
+        EXPECT_LT(ojos[1], ojos[0] / 4) << s.dir;
+    }
+    EXPECT_EQ(0, gltest::drainGlErrors());
+}
+
+TEST_F(Maze3GlTest, TheFramePassDrawsEachGhostInTheColourOfItsState)
+{
+    // Lit, chasing ghosts 0 to 3 are green, light blue, yellow and red and frightened ones blue; with every
+    // light off they show red, green, yellow and light blue, frightened blue and eaten pink, all flat.
+    struct Caso {
+        int i, estado;
+        bool (*lit)(Rgb);  // hue of the mean lit colour; none for the see-through eaten ghost
+        Rgb unlit;
+    };
+    const Caso casos[] = {
+        {0, FAN_CAZANDO, tonoVerde, {255, 0, 0}},      {1, FAN_CAZANDO, tonoCeleste, {0, 255, 0}},
+        {2, FAN_CAZANDO, tonoAmarillo, {255, 255, 0}}, {3, FAN_CAZANDO, tonoRojo, {0, 255, 255}},
+        {1, FAN_ASUSTADO, tonoAzul, {0, 0, 255}},      {2, FAN_REGRESANDO, nullptr, {255, 128, 128}},
+    };
+    const Rect cuerpo = {370, 195, 60, 80};  // the body below the eyes and above the narrow waist
+    const Rect fantasma = {300, 100, 200, 270};
+    for (const Caso& c : casos) {
+        for (bool encendidas : {true, false}) {
+            maze3test::restaurarLuces();
+            if (!encendidas) lucesOnOff[1] = false;
+            apartarFantasmas();
+            fantasmas[c.i].x = 7;
+            fantasmas[c.i].z = 7;
+            fantasmas[c.i].dir = DIR_ABAJO;
+            fantasmas[c.i].estado = c.estado;
+            camaraHacia(0, -1, 0.8, 1.5);
+            limpiar(0);
+            luces();
+            dibujar_fantasmas();
+            const Image img = gltest::readBackBuffer();
+            const std::string caso =
+                std::to_string(c.i) + "/" + std::to_string(c.estado) + (encendidas ? " lit" : " unlit");
+            if (!encendidas) {
+                EXPECT_GT(countPixels(img, cuerpo, colour::near(c.unlit, 2)), 60 * 80 * 9 / 10)
+                    << caso << " " << gltest::keep(img, "maze3_ghost_state");
+            } else if (c.lit) {
+                const Rgb m = media(img, fantasma);
+                EXPECT_TRUE(c.lit(m)) << caso << " mean " << (int)m.r << "," << (int)m.g << "," << (int)m.b
+                                      << " " << gltest::keep(img, "maze3_ghost_state");
+            }
+        }
+    }
+    maze3test::restaurarLuces();
+
+    // Lit, an eaten ghost lets a white background show through its body, tinted with its own colour; a
+    // chasing one hides it.
+    int claros[2];
+    for (int k = 0; k < 2; k++) {
+        apartarFantasmas();
+        fantasmas[3].x = 7;
+        fantasmas[3].z = 7;
+        fantasmas[3].dir = DIR_ABAJO;
+        fantasmas[3].estado = k == 0 ? FAN_CAZANDO : FAN_REGRESANDO;
+        camaraHacia(0, -1, 0.8, 1.5);
+        limpiar(1);
+        luces();
+        dibujar_fantasmas();
+        const Image img = gltest::readBackBuffer();
+        claros[k] = countPixels(img, cuerpo, [](Rgb p) { return p.g > 90 && p.b > 90; });
+        if (k == 1) {
+            EXPECT_GT(countPixels(img, cuerpo, [](Rgb p) { return p.r > p.g + 20; }), 60 * 80 / 2)
+                << gltest::keep(img, "maze3_ghost_eaten");
+        }
+    }
+    EXPECT_EQ(0, claros[0]);
+    EXPECT_GT(claros[1], 60 * 80 / 2);
+    EXPECT_EQ(0, gltest::drainGlErrors());
 }
