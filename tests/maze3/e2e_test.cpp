@@ -224,9 +224,13 @@ TEST(Maze3EndToEnd, TheMenuTurnsTheBoardToWireframe)
     // "Ajustar Visualizacion" opens its submenu, whose first entry "Alambrado" lies at the same height.
     // Each step waits until the window it points into is on the screen, so that the pointer lands in it.
     game.click(3, 100, 100);
-    ASSERT_TRUE(pantalla.esperarOtraVentana(game, 110, 110, juego)) << "the pop-up menu did not open";
+    ASSERT_TRUE(
+        keepIfFailed(pantalla.esperarOtraVentana(game, 110, 110, juego), game.screenshot(), "maze3_menu"))
+        << "the pop-up menu did not open";
     game.mouseMove(150, 113);
-    ASSERT_TRUE(pantalla.esperarOtraVentana(game, 400, 113, juego)) << "the view submenu did not open";
+    ASSERT_TRUE(
+        keepIfFailed(pantalla.esperarOtraVentana(game, 400, 113, juego), game.screenshot(), "maze3_submenu"))
+        << "the view submenu did not open";
     game.mouseMove(300, 113);
     game.click(1, 400, 113);
     const Image img = game.screenshotUntil(alambre, ESPERA);
