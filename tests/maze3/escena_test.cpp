@@ -596,3 +596,39 @@ TEST_F(Maze3GlTest, TheFramePassDrawsEachGhostInTheColourOfItsState)
     EXPECT_GT(claros[1], 60 * 80 / 2);
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
+
+TEST_F(Maze3GlTest, PelletsAndPowerPelletsAreBallsOfTheirSizes)
+{
+    // Looking straight down on one cell, 600 pixels to a unit: a pellet of radius 0.1 and a power pellet of
+    // radius 0.2 show as discs of about pi 60^2 and pi 120^2 pixels, bluish and reddish on the grey floor.
+    struct Caso {
+        int x, z;
+        double radio;
+        bool (*color)(Rgb);
+    };
+    const Caso casos[] = {
+        {1, 2, 0.1, [](Rgb c) { return c.b > c.r + 40 && c.b > c.g + 40; }},
+        {1, 1, 0.2, [](Rgb c) { return c.r > c.g + 40 && c.r > c.b + 40; }},
+    };
+    npSetVista(VISTA_INTERPOLADO);  // untextured, so that the floor shows its grey material
+    for (const Caso& c : casos) {
+        ASSERT_NE(TAB_PARED, tablero[c.x][c.z]);
+        glViewport(0, 0, gltest::kWidth, gltest::kHeight);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        const double r = (double)gltest::kWidth / gltest::kHeight;
+        glOrtho(-0.5 * r, 0.5 * r, -0.5, 0.5, 0.1, 20);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(c.x, 5, c.z, c.x, 0, c.z, 0, 0, 1);
+        limpiar(0);
+        luces();
+        dibujar_tablero(DIR_NINGUNA);
+        const Image img = gltest::readBackBuffer();
+        const double esperado = 3.14159265 * (c.radio * 600) * (c.radio * 600);
+        const int n = countPixels(img, c.color);
+        EXPECT_NEAR(esperado, n, esperado * 0.1) << c.radio << " " << gltest::keep(img, "maze3_pellet");
+    }
+    npSetVista(VISTA_TEXTURADO);
+    EXPECT_EQ(0, gltest::drainGlErrors());
+}

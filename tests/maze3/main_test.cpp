@@ -282,6 +282,12 @@ TEST_F(Maze3GlTest, AtStartThePowerPelletsLieWhereTheCameraShowsThem)
         EXPECT_NEAR(c.columna, wx, 1.0) << c.x << " " << c.z;
         EXPECT_NEAR(c.fila, 400 - wy, 1.0) << c.x << " " << c.z;
     }
+    // The perspective itself: 40 degrees high, the window's aspect, near plane 1, far plane 100.
+    const double f = 1 / std::tan(20 * 3.14159265358979 / 180);
+    EXPECT_NEAR(f / 1.5, pr[0], 1e-6);
+    EXPECT_NEAR(f, pr[5], 1e-6);
+    EXPECT_NEAR(-101.0 / 99, pr[10], 1e-6);
+    EXPECT_NEAR(-200.0 / 99, pr[14], 1e-6);
     reshape(gltest::kWidth, gltest::kHeight);
 }
 

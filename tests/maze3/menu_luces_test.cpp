@@ -91,9 +91,17 @@ TEST_F(Maze3GlTest, LightsAreAppliedUnderTheBoardTurnAndSwitchLightingAsAWhole)
     EXPECT_FLOAT_EQ(17, p[0]);  // in eye coordinates: the light moves with the board
     EXPECT_FLOAT_EQ(3, p[1]);
     EXPECT_FLOAT_EQ(1, p[3]);
-    GLfloat atenuacion = 0;
-    glGetLightfv(GL_LIGHT2, GL_QUADRATIC_ATTENUATION, &atenuacion);
-    EXPECT_FLOAT_EQ(0.002f, atenuacion);
+    // Light 2 alone is attenuated: constant 0.2, linear 0.01, quadratic 0.002.
+    const struct {
+        GLenum que;
+        GLfloat luz2;
+    } atenuaciones[] = {
+        {GL_CONSTANT_ATTENUATION, 0.2f}, {GL_LINEAR_ATTENUATION, 0.01f}, {GL_QUADRATIC_ATTENUATION, 0.002f}};
+    for (const auto& a : atenuaciones) {
+        GLfloat atenuacion = 0;
+        glGetLightfv(GL_LIGHT2, a.que, &atenuacion);
+        EXPECT_FLOAT_EQ(a.luz2, atenuacion) << a.que;
+    }
     glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &local_viewer);
     EXPECT_EQ(GL_FALSE, local_viewer);
 
