@@ -214,7 +214,8 @@ TEST_F(Maze3GlTest, CellsByViewSetShadingAndTexturingAndLeaveTheMatrixStackAlone
 
 TEST_F(Maze3GlTest, WireframeWallsSitHalfBelowTheFloorLines)
 {
-    // Seen from the side: the wire cube reaches below y = 0 and the solid one does not.
+    // Seen from the side: the wire cube spans y from -0.5 to 0.5, the solid one stands on y = 0 and
+    // reaches 1.
     glDisable(GL_LIGHTING);
     for (int v : {VISTA_ALAMBRADO, VISTA_INTERPOLADO}) {
         vistaOrto(1);
@@ -226,10 +227,15 @@ TEST_F(Maze3GlTest, WireframeWallsSitHalfBelowTheFloorLines)
         // Rows below the middle of the window are y < 0.
         const int abajo = countPixels(img, {0, 330, 800, 100}, colour::red) +
                           countPixels(img, {0, 330, 800, 100}, [](Rgb c) { return c.r + c.g + c.b > 60; });
-        if (v == VISTA_ALAMBRADO)
+        // Rows 10 to 70 are y from about 0.97 down to 0.77.
+        const int arriba = countPixels(img, {0, 10, 800, 60}, [](Rgb c) { return c.r + c.g + c.b > 60; });
+        if (v == VISTA_ALAMBRADO) {
             EXPECT_GT(abajo, 0) << gltest::keep(img, "maze3_wire_cube");
-        else
+            EXPECT_EQ(0, arriba) << gltest::keep(img, "maze3_wire_cube");
+        } else {
             EXPECT_EQ(0, abajo) << gltest::keep(img, "maze3_solid_cube");
+            EXPECT_GT(arriba, 800 * 60 / 4) << gltest::keep(img, "maze3_solid_cube");
+        }
     }
     npSetVista(VISTA_TEXTURADO);
 }
@@ -375,6 +381,20 @@ TEST_F(Maze3GlTest, AFrameShowsTheBoardAndTheNomperAtTheCentreAndLeavesGlClean)
     const GLint antes = profundidadModelview();
     for (int i = 0; i < 3; i++) display();
     EXPECT_EQ(antes, profundidadModelview());
+    // The lights are placed under the frame's own camera, which the modelview still holds after the frame:
+    // light 1 stands at (7, 3, 7) on the board. The eye moves first, so that the last camera will not do.
+    lejania_y = 25;
+    display();
+    GLdouble camara[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, camara);
+    const double p[4] = {7, 3, 7, 1};
+    GLfloat luz1[4];
+    glGetLightfv(GL_LIGHT1, GL_POSITION, luz1);
+    for (int k = 0; k < 4; k++) {
+        double ojo = 0;
+        for (int j = 0; j < 4; j++) ojo += camara[j * 4 + k] * p[j];
+        EXPECT_NEAR(ojo, luz1[k], 1e-3) << k;
+    }
     EXPECT_EQ(0, gltest::drainGlErrors());
     // display swaps; draw once more into the back buffer to read it.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -630,5 +650,61 @@ TEST_F(Maze3GlTest, PelletsAndPowerPelletsAreBallsOfTheirSizes)
         EXPECT_NEAR(esperado, n, esperado * 0.1) << c.radio << " " << gltest::keep(img, "maze3_pellet");
     }
     npSetVista(VISTA_TEXTURADO);
+    EXPECT_EQ(0, gltest::drainGlErrors());
+}
+
+TEST_F(Maze3GlTest, EachTextureImageCoversOneFaceTheRightWayRound)
+{
+    // A 2 by 2 image, shown as it is: red at (s, t) = (0, 0), green at (1, 0), blue at (0, 1), white at (1,
+    // 1).
+    const unsigned char texeles[12] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    GLuint tex;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texeles);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    const Rgb rojo = {255, 0, 0}, verde = {0, 255, 0}, azul = {0, 0, 255}, blanco = {255, 255, 255};
+    struct Caso {
+        const char* que;
+        GLuint lista;
+        Rgb arribaIzq, arribaDer, abajoIzq, abajoDer;  // the quarters of the face as seen
+    };
+    // The wall's front face, seen from +z: s runs with x, t with y. The floor, seen from above with -z up:
+    // s runs against x, t with z.
+    const Caso casos[] = {
+        {"wall front", LISTA_CUBO, azul, blanco, rojo, verde},
+        {"floor", LISTA_CUADRADO, verde, rojo, blanco, azul},
+    };
+    for (const Caso& c : casos) {
+        vistaOrto(0.6);
+        limpiar(0);
+        if (c.lista == LISTA_CUBO)
+            glTranslatef(0, -0.5f, 0);
+        else
+            glRotatef(90, 1, 0, 0);
+        glCallList(c.lista);
+        const Image img = gltest::readBackBuffer();
+        // 500 pixels to a unit: the face spans 250 pixels each way from the centre (400, 300).
+        const struct {
+            Rect r;
+            Rgb color;
+        } cuartos[] = {{{220, 120, 120, 120}, c.arribaIzq},
+                       {{460, 120, 120, 120}, c.arribaDer},
+                       {{220, 360, 120, 120}, c.abajoIzq},
+                       {{460, 360, 120, 120}, c.abajoDer}};
+        for (const auto& q : cuartos)
+            EXPECT_EQ(120 * 120, countPixels(img, q.r, colour::near(q.color, 2)))
+                << c.que << " " << q.r.x << "," << q.r.y << " " << gltest::keep(img, "maze3_face_texture");
+    }
+    glDisable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDeleteTextures(1, &tex);
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
