@@ -504,6 +504,11 @@ TEST_F(Maze3GlTest, TheNomperFacesTheWayItGoes)
             if (lado == 0) {
                 EXPECT_GT(countPixels(img, CENTRO, colour::yellow), 200 * 200 / 4)
                     << s.dir << " " << gltest::keep(img, "maze3_nomper_front");
+                // Above the mouth, one eye on each side: grey whites lit from above, round dark pupils.
+                for (const Rect& ojo : {Rect{230, 100, 80, 100}, Rect{490, 100, 80, 100}}) {
+                    EXPECT_GT(countPixels(img, ojo, colour::grey), 300)
+                        << s.dir << " " << ojo.x << " " << gltest::keep(img, "maze3_nomper_eyes");
+                }
             }
         }
         EXPECT_GT(rojos[0], 200 * 200 / 20) << s.dir;

@@ -291,6 +291,23 @@ TEST_F(Maze3GlTest, AtStartThePowerPelletsLieWhereTheCameraShowsThem)
     reshape(gltest::kWidth, gltest::kHeight);
 }
 
+TEST_F(Maze3Test, ATickMovesTheNomperBeforeTheGhosts)
+{
+    // The Nomper enters (11, 8) on this tick and marks (10, 8) and (9, 8) with "go x+1"; ghost 0, chasing at
+    // the centre of (9, 8), takes that mark on the same tick. Without it, the least-visited rule would send
+    // it along z+1.
+    apartarFantasmas();
+    fantasmas[0].x = 9;
+    fantasmas[0].z = 8;
+    fantasmas[0].dir = DIR_ARRIBA;
+    direccion = DIR_ARRIBA;
+    rel_z = 0.8;
+    timer(1);
+    ASSERT_EQ(8, z_nomper);
+    EXPECT_EQ(DIR_DERECHA, fantasmas[0].dir);
+    EXPECT_NEAR(0.2, fantasmas[0].dx, 1e-9);
+}
+
 TEST_F(Maze3Test, TheTickRetriesTheRequestedWayEvenWhilePaused)
 {
     // Going up, paused at the centre of (11, 8) with Right (x-1) requested earlier: the tick turns the
