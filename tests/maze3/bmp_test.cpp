@@ -12,6 +12,7 @@
 
 #include "bitmap.h"
 #include "bmp_bytes.h"
+#include "temporal.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using bmpbytes::put32;
 
 std::string escribir(const std::string& nombre, const std::vector<unsigned char>& b)
 {
-    return bmpbytes::write(::testing::TempDir() + "maze3_" + nombre + ".bmp", b);
+    return bmpbytes::write(maze3test::temporal(nombre + ".bmp"), b);
 }
 
 // Reads `ruta` in a child process, so that a read that blocks or never ends fails the test instead of
@@ -167,9 +168,9 @@ TEST(Bmp3, TheTypeFieldIsNotReadAndTheImageSizeFieldOnlyBoundsTheFile)
 TEST(Bmp3, FilesThatAreNotRegularFailAtOnce)
 {
     // A directory, a FIFO with no writer and a device that never ends, also reached through a link.
-    const std::string dir = ::testing::TempDir() + "maze3_dir.bmp";
-    const std::string fifo = ::testing::TempDir() + "maze3_fifo.bmp";
-    const std::string enlace = ::testing::TempDir() + "maze3_zero.bmp";
+    const std::string dir = maze3test::temporal("dir.bmp");
+    const std::string fifo = maze3test::temporal("fifo.bmp");
+    const std::string enlace = maze3test::temporal("zero.bmp");
     rmdir(dir.c_str());
     unlink(fifo.c_str());
     unlink(enlace.c_str());

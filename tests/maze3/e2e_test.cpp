@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "temporal.h"
+
 // After gtest, whose names the X headers' macros (None, Bool ...) would clash with.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -243,7 +245,7 @@ TEST(Maze3EndToEnd, TextureFilesThatAreNotRegularLeaveTheGameRunning)
     // A copy of the game's folder where three texture files are a FIFO with no writer, a directory and a link
     // to a device that never ends.
     namespace fs = std::filesystem;
-    const fs::path carpeta = fs::path(::testing::TempDir()) / "maze3_raros";
+    const fs::path carpeta = fs::path(maze3test::temporal("raros"));
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     fs::copy(fs::path(MAZE_DIR) / "texturas", carpeta / "texturas", fs::copy_options::recursive);

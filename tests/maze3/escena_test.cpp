@@ -11,6 +11,7 @@
 #include "gl_test_support.h"
 #include "maze3_fixture.h"
 #include "nomper.h"
+#include "temporal.h"
 
 using maze3test::Maze3GlTest;
 using maze3test::Maze3Test;
@@ -88,7 +89,7 @@ TEST_F(Maze3GlTest, StartUpSetsTheGlStateCompilesTheFixedListsAndLoadsEveryTextu
 
 TEST_F(Maze3GlTest, ABadTextureFileLeavesAPlainTextureAndOneLineOnStandardError)
 {
-    const std::string ruta = ::testing::TempDir() + "maze3_roto.bmp";
+    const std::string ruta = maze3test::temporal("roto.bmp");
     std::ofstream(ruta, std::ios::binary) << "BMnot really";
     GLuint tex;
     glGenTextures(1, &tex);
@@ -116,7 +117,7 @@ TEST_F(Maze3GlTest, ABadTextureFileLeavesAPlainTextureAndOneLineOnStandardError)
     b[27] = 0;
     b[28] = 24;
     for (int j = 29; j < 54; j++) b[j] = 0;
-    const std::string rect = ::testing::TempDir() + "maze3_rect.bmp";
+    const std::string rect = maze3test::temporal("rect.bmp");
     std::ofstream(rect, std::ios::binary).write((const char*)b.data(), (std::streamsize)b.size());
     cargarTextura(tex, rect.c_str());
     GLint h = 0;
