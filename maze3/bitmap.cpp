@@ -1,6 +1,10 @@
 // The BMP reader: uncompressed 24-bit images, checked field by field since the files come from outside.
 #include "bitmap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,16 +32,36 @@ uint32_t leer32(const unsigned char* p)
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
 
+// Opens only a regular file: a FIFO would block the start-up until a writer comes, a device such as
+// /dev/zero never ends and a directory holds no bytes. Non-blocking, so that opening a FIFO returns at once.
+std::FILE* abrirArchivo(const char* path, std::string& error)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        error = "cannot open the file";
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        error = "not a regular file";
+        return nullptr;
+    }
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        error = "cannot open the file";
+    }
+    return f;
+}
+
 }  // namespace
 
 std::vector<unsigned char> LoadDIBitmap(const char* path, InfoBMP& info, std::string& error)
 {
     std::vector<unsigned char> vacio;
-    std::unique_ptr<std::FILE, Cerrar> f(std::fopen(path, "rb"));
-    if (!f) {
-        error = "cannot open the file";
-        return vacio;
-    }
+    std::unique_ptr<std::FILE, Cerrar> f(abrirArchivo(path, error));
+    if (!f) return vacio;
     if (std::fseek(f.get(), 0, SEEK_END) != 0) {
         error = "cannot read the file";
         return vacio;

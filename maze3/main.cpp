@@ -25,6 +25,7 @@ int x_m = 0, z_m = 0;  // pointer at the last mouse-button event
 int width = 0, height = 0;
 void (*armarTimer)(unsigned int, void (*)(int), int) = glutTimerFunc;
 void (*terminar)(int) = std::exit;
+void (*pedirCuadro)() = glutPostRedisplay;
 
 static const int TECLA_ESC = 27;
 static const float PASO_GIRO = 4;  // degrees per frame of a drag spin
@@ -112,7 +113,7 @@ void timer(int)
         procesar_nomper(direccion);
         procesar_fantasmas();
     }
-    glutPostRedisplay();
+    pedirCuadro();
 }
 
 void reshape(int w, int h)
@@ -206,7 +207,7 @@ void motion(int x, int y)
         dir_rotacion = 3;
     else if (estado_boton == 2 && y > z_m)
         dir_rotacion = 4;
-    glutPostRedisplay();
+    pedirCuadro();
 }
 
 void keyboard(unsigned char key, int, int)
@@ -242,7 +243,7 @@ void keyboard(unsigned char key, int, int)
         default:
             break;
     }
-    glutPostRedisplay();
+    pedirCuadro();
 }
 
 int dame_direccion(int key)
@@ -286,8 +287,27 @@ int dame_direccion(int key)
     return bandas[banda][flecha];
 }
 
+// The keys that freeglut reports on their own while they only modify others; none of them is a request.
+static bool es_modificador(int key)
+{
+    switch (key) {
+        case GLUT_KEY_SHIFT_L:
+        case GLUT_KEY_SHIFT_R:
+        case GLUT_KEY_CTRL_L:
+        case GLUT_KEY_CTRL_R:
+        case GLUT_KEY_ALT_L:
+        case GLUT_KEY_ALT_R:
+        case GLUT_KEY_SUPER_L:
+        case GLUT_KEY_SUPER_R:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void special(int key, int, int)
 {
+    if (es_modificador(key)) return;
     // A key that names no direction (another special key, a yaw on a band limit) requests none, which also
     // drops an arrow still waiting for its way to open.
     ultima_flecha = dame_direccion(key);

@@ -16,6 +16,8 @@ const int milliseconds_per_frame = 60;
 
 // Arms the one-shot tick timer; glutTimerFunc unless a test replaces it.
 extern void (*armarTimer)(unsigned int ms, void (*funcion)(int), int valor);
+// Asks for a frame; glutPostRedisplay unless a test replaces it.
+extern void (*pedirCuadro)();
 // Ends the process; std::exit unless a test replaces it.
 extern void (*terminar)(int estado);
 

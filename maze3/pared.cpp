@@ -17,6 +17,7 @@ const char* const archivosPared[NUM_TEXTURAS] = {
     "texturas/pared/default.bmp", "texturas/pared/flores.bmp",   "texturas/pared/fuego.bmp",
     "texturas/pared/madera.bmp",  "texturas/pared/ladrillo.bmp", "texturas/pared/ladrillo2.bmp",
     "texturas/pared/hielo.bmp",   "texturas/pared/metal.bmp",    "texturas/pared/queso.bmp"};
+GLint (*construirMipmaps)(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) = gluBuild2DMipmaps;
 const char* const archivosPiso[NUM_TEXTURAS] = {
     "texturas/piso/default.bmp", "texturas/piso/pasto.bmp",  "texturas/piso/carbon.bmp",
     "texturas/piso/madera2.bmp", "texturas/piso/marmol.bmp", "texturas/piso/arena.bmp",
@@ -33,10 +34,18 @@ void cargarTextura(GLuint tex, const char* archivo)
     InfoBMP info;
     std::string error;
     const std::vector<unsigned char> pixeles = LoadDIBitmap(archivo, info, error);
-    if (!pixeles.empty()) {
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, info.ancho, info.alto < 0 ? -info.alto : info.alto, GL_RGB,
-                          GL_UNSIGNED_BYTE, pixeles.data());
-    } else {
+    bool cargada = !pixeles.empty();
+    if (cargada) {
+        const GLint r = construirMipmaps(GL_TEXTURE_2D, 3, info.ancho, info.alto < 0 ? -info.alto : info.alto,
+                                         GL_RGB, GL_UNSIGNED_BYTE, pixeles.data());
+        if (r != 0) {
+            const GLubyte* motivo = gluErrorString((GLenum)r);
+            error =
+                std::string("cannot upload the image (") + (motivo ? (const char*)motivo : "GLU error") + ")";
+            cargada = false;
+        }
+    }
+    if (!cargada) {
         std::fprintf(stderr, "%s: %s; a plain grey texture stands in for it\n", archivo, error.c_str());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, 3, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, GRIS_SUSTITUTO);

@@ -30,5 +30,8 @@ void npDrawSquare();
 void npDrawSolidCube();
 void npDrawWireSquare();
 void npDrawSolidSquare();
+// Uploads an image with its mipmaps; gluBuild2DMipmaps unless a test replaces it.
+extern GLint (*construirMipmaps)(GLenum destino, GLint componentes, GLsizei ancho, GLsizei alto,
+                                 GLenum formato, GLenum tipo, const void* datos);
 // Binds `tex` and loads the image file into it; a file that cannot be read leaves a plain grey texture.
 void cargarTextura(GLuint tex, const char* archivo);

@@ -50,7 +50,6 @@ static const int PASO_DURACION = 20;
 static const double PASO_AVANCE = 0.025;
 static const double PASO_ATRASO = 0.01;
 static const double AVANCE_MINIMO = 0.05;  // no slower step is taken below this
-static const int SIN_VISITAS = 10000;      // start of the least-visited search
 static const int SESGO_EJE = 10;           // favours going on, penalises turning back
 
 // Resets and speed
@@ -438,7 +437,8 @@ bool puedo_mover(int x, int z, int d)
 void pase(int x, int z, int d)
 {
     int vx, vz;
-    if (vecino(x, z, d, vx, vz)) pasadas[vx][vz]++;
+    // A count that has reached the top stays there instead of overflowing.
+    if (vecino(x, z, d, vx, vz) && pasadas[vx][vz] < INT_MAX) pasadas[vx][vz]++;
 }
 
 int dame_mejor_dir(int i)
@@ -547,7 +547,9 @@ static int menos_visitada(const DatosFantasma& f)
 {
     const int x = f.x, z = f.z;
     int resultado = DIR_NINGUNA;
-    int mejor = SIN_VISITAS;
+    // Starts above any count a cell can reach, also after a bias, so that an open neighbour is always found
+    // however often the cells around have been passed.
+    long long mejor = (long long)INT_MAX + SESGO_EJE + 1;
     if (puedo_mover(x, z, DIR_ARRIBA)) {
         resultado = DIR_ARRIBA;
         mejor = pasadas[x][z + 1];

@@ -1,12 +1,18 @@
 // The BMP reader: pixel order, row padding and row order, and clean failure on malformed files.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bitmap.h"
 #include "bmp_bytes.h"
+#include "temporal.h"
 
 namespace {
 
@@ -16,7 +22,44 @@ using bmpbytes::put32;
 
 std::string escribir(const std::string& nombre, const std::vector<unsigned char>& b)
 {
-    return bmpbytes::write(::testing::TempDir() + "maze3_" + nombre + ".bmp", b);
+    return bmpbytes::write(maze3test::temporal(nombre + ".bmp"), b);
+}
+
+// Reads `ruta` in a child process, so that a read that blocks or never ends fails the test instead of
+// hanging it. True when the reader gave up within the deadline with a reason, which lands in `error`.
+bool fallaPronto(const std::string& ruta, std::string& error)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        InfoBMP info;
+        std::string e;
+        const bool vacio = LoadDIBitmap(ruta.c_str(), info, e).empty();
+        if (write(tubo[1], e.data(), e.size()) < 0) _exit(2);
+        _exit(vacio && !e.empty() ? 0 : 1);
+    }
+    close(tubo[1]);
+    int estado = -1;
+    bool terminado = false;
+    // Generous: a reader that gives up does so at once, one that blocks never does.
+    for (int i = 0; i < 300 && !terminado; i++) {
+        terminado = waitpid(hijo, &estado, WNOHANG) == hijo;
+        if (!terminado) usleep(100 * 1000);
+    }
+    if (!terminado) {
+        kill(hijo, SIGKILL);
+        waitpid(hijo, &estado, 0);
+        error = "still reading after 30 s";
+    } else {
+        char buf[256];
+        ssize_t n;
+        while ((n = read(tubo[0], buf, sizeof buf)) > 0) error.append(buf, (size_t)n);
+    }
+    close(tubo[0]);
+    return terminado && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
 }  // namespace
@@ -120,4 +163,26 @@ TEST(Bmp3, TheTypeFieldIsNotReadAndTheImageSizeFieldOnlyBoundsTheFile)
         EXPECT_EQ(2, p[24 + 7]);
         EXPECT_EQ(2, p[24 + 8]);
     }
+}
+
+TEST(Bmp3, FilesThatAreNotRegularFailAtOnce)
+{
+    // A directory, a FIFO with no writer and a device that never ends, also reached through a link.
+    const std::string dir = maze3test::temporal("dir.bmp");
+    const std::string fifo = maze3test::temporal("fifo.bmp");
+    const std::string enlace = maze3test::temporal("zero.bmp");
+    rmdir(dir.c_str());
+    unlink(fifo.c_str());
+    unlink(enlace.c_str());
+    ASSERT_EQ(0, mkdir(dir.c_str(), 0755));
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0644));
+    ASSERT_EQ(0, symlink("/dev/zero", enlace.c_str()));
+    for (const std::string& ruta : {dir, fifo, std::string("/dev/zero"), enlace}) {
+        std::string error;
+        EXPECT_TRUE(fallaPronto(ruta, error)) << ruta << ": " << error;
+        EXPECT_FALSE(error.empty()) << ruta;
+    }
+    rmdir(dir.c_str());
+    unlink(fifo.c_str());
+    unlink(enlace.c_str());
 }

@@ -2,8 +2,15 @@
 #include "e2e.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "temporal.h"
 
 // After gtest, whose names the X headers' macros (None, Bool ...) would clash with.
 #include <X11/Xlib.h>
@@ -35,6 +42,12 @@ const Rect CENTRO = {250, 130, 100, 100};
 bool madera(Rgb c)
 {
     return c.r > c.b + 15 && c.r > 40;
+}
+
+// A power pellet's lit red; the wood's browns have much more green than blue.
+bool bolaMagica(Rgb c)
+{
+    return c.r >= 100 && c.g < c.r * 0.45 && std::abs(c.g - c.b) <= 8;
 }
 
 bool tablero(const Image& img)
@@ -121,6 +134,24 @@ TEST(Maze3EndToEnd, OpensItsWindowPrintsTheHelpAndShowsTheBoard)
     // The top-left corner looks past the board into the black.
     EXPECT_TRUE(keepIfFailed(countPixels(img, {0, 0, 60, 40}, colour::black) > 60 * 40 * 9 / 10, img,
                              "maze3_first_picture_corner"));
+    // The red power pellets of the two far corners in view lie where the start view puts them: the centre of
+    // their pixels within a pixel and a half of the projected centre of the ball.
+    for (const auto& bola : {std::pair<double, double>{310.9, 71.1}, {126.4, 330.6}}) {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = (int)bola.second - 15; y <= (int)bola.second + 15; y++)
+            for (int x = (int)bola.first - 15; x <= (int)bola.first + 15; x++)
+                if (bolaMagica(img.at(x, y))) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    n++;
+                }
+        const bool bien =
+            n > 40 && std::abs(sx / n - bola.first) <= 1.5 && std::abs(sy / n - bola.second) <= 1.5;
+        EXPECT_TRUE(keepIfFailed(bien, img, "maze3_first_picture_pellets"))
+            << "expected near " << bola.first << ", " << bola.second << "; " << n << " pixels centred at "
+            << (n ? sx / n : 0) << ", " << (n ? sy / n : 0);
+    }
     EXPECT_EQ(0, game.escape(SALIDA));
     EXPECT_EQ(AYUDA, game.output());
 }
@@ -195,12 +226,49 @@ TEST(Maze3EndToEnd, TheMenuTurnsTheBoardToWireframe)
     // "Ajustar Visualizacion" opens its submenu, whose first entry "Alambrado" lies at the same height.
     // Each step waits until the window it points into is on the screen, so that the pointer lands in it.
     game.click(3, 100, 100);
-    ASSERT_TRUE(pantalla.esperarOtraVentana(game, 110, 110, juego)) << "the pop-up menu did not open";
+    ASSERT_TRUE(
+        keepIfFailed(pantalla.esperarOtraVentana(game, 110, 110, juego), game.screenshot(), "maze3_menu"))
+        << "the pop-up menu did not open";
     game.mouseMove(150, 113);
-    ASSERT_TRUE(pantalla.esperarOtraVentana(game, 400, 113, juego)) << "the view submenu did not open";
+    ASSERT_TRUE(
+        keepIfFailed(pantalla.esperarOtraVentana(game, 400, 113, juego), game.screenshot(), "maze3_submenu"))
+        << "the view submenu did not open";
     game.mouseMove(300, 113);
     game.click(1, 400, 113);
     const Image img = game.screenshotUntil(alambre, ESPERA);
     EXPECT_TRUE(keepIfFailed(alambre(img), img, "maze3_menu_wireframe"));
     EXPECT_EQ(0, game.escape(SALIDA));
+}
+
+TEST(Maze3EndToEnd, TextureFilesThatAreNotRegularLeaveTheGameRunning)
+{
+    // A copy of the game's folder where three texture files are a FIFO with no writer, a directory and a link
+    // to a device that never ends.
+    namespace fs = std::filesystem;
+    const fs::path carpeta = fs::path(maze3test::temporal("raros"));
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    fs::copy(fs::path(MAZE_DIR) / "texturas", carpeta / "texturas", fs::copy_options::recursive);
+    const char* const fifo = "texturas/pared/default.bmp";
+    const char* const directorio = "texturas/piso/pasto.bmp";
+    const char* const cero = "texturas/pared/fuego.bmp";
+    for (const char* r : {fifo, directorio, cero}) fs::remove(carpeta / r);
+    ASSERT_EQ(0, mkfifo((carpeta / fifo).c_str(), 0644));
+    fs::create_directory(carpeta / directorio);
+    fs::create_symlink("/dev/zero", carpeta / cero);
+
+    Game game(MAZE_BIN, carpeta.string());
+    ASSERT_TRUE(game.waitWindow(TITULO, VENTANA));
+    // The default pair is intact, so the board looks as usual.
+    const Image img = game.screenshotUntil(tablero, ESPERA);
+    EXPECT_TRUE(keepIfFailed(tablero(img), img, "maze3_odd_texture_files"));
+    // One line on standard error for each file, naming it.
+    const std::string err = game.errors();
+    for (const char* r : {fifo, directorio, cero}) {
+        const size_t en = err.find(r);
+        EXPECT_NE(std::string::npos, en) << r;
+        EXPECT_EQ(std::string::npos, err.find(r, en + 1)) << r;
+    }
+    EXPECT_EQ(0, game.escape(SALIDA));
+    fs::remove_all(carpeta);
 }

@@ -1,6 +1,7 @@
 // Ghost steering: footprints, chasing, fleeing and homing rules, the fallback, steps and contact.
 #include <GL/freeglut.h>
 
+#include <climits>
 #include <cmath>
 
 #include "maze3_fixture.h"
@@ -93,6 +94,44 @@ TEST_F(Maze3Test, FrightenedGhostsTurnAwayFromTheNompersSide)
     EXPECT_EQ(DIR_ARRIBA, dame_otra_dir(1));
 }
 
+TEST_F(Maze3Test, FleeingTriesItsFourBlocksAndTheirOptionsInOrder)
+{
+    // A frightened ghost at (5, 5) with all four neighbours open unless a case closes one. Marks of the
+    // neighbours: z+1, z-1, x+1, x-1 (5 none); the trigger of the block taken is erased, other marks stay.
+    struct Caso {
+        int arriba, abajo, derecha, izquierda;  // marks of (5, 6), (5, 4), (6, 5), (4, 5)
+        int cerrada;                            // ghost direction of a neighbour made a wall, 5 none
+        int esperado;
+        int borrada;  // ghost direction of the neighbour whose mark is erased, 5 none
+        const char* que;
+    };
+    const Caso casos[] = {
+        {1, 4, 5, 5, 5, 4, 1, "block 1 before block 2"},
+        {5, 4, 5, 3, 5, 1, 4, "block 2 before block 3"},
+        {5, 5, 2, 3, 5, 2, 3, "block 3 before block 4"},
+        {5, 5, 2, 5, 5, 3, 2, "block 4"},
+        {1, 5, 5, 5, 4, 3, 1, "block 1, z-1 closed: x-1 before x+1"},
+        {1, 5, 5, 2, 4, 2, 1, "block 1, z-1 closed, x-1 marked: x+1"},
+        {1, 5, 3, 2, 4, 5, 5, "block 1, no option: none, nothing erased"},
+        {5, 5, 5, 3, 2, 4, 3, "block 3, x+1 closed: z-1 before z+1"},
+        {5, 4, 2, 3, 1, 2, 3, "block 2 without options gives way to block 3"},
+    };
+    for (const Caso& c : casos) {
+        inicializar_tab();
+        tablero[5][6] = tablero[5][4] = tablero[6][5] = tablero[4][5] = TAB_VACIA;
+        int* const marcas[4] = {&huellas[5][6], &huellas[5][4], &huellas[6][5], &huellas[4][5]};
+        const int antes[4] = {c.arriba, c.abajo, c.derecha, c.izquierda};
+        for (int k = 0; k < 4; k++) *marcas[k] = antes[k];
+        const int dirs[4] = {DIR_ARRIBA, DIR_ABAJO, DIR_DERECHA, DIR_IZQUIERDA};
+        for (int k = 0; k < 4; k++)
+            if (dirs[k] == c.cerrada) tablero[5 + (k == 2) - (k == 3)][5 + (k == 0) - (k == 1)] = TAB_PARED;
+        ponerFantasma(0, 5, 5, DIR_ARRIBA, FAN_ASUSTADO);
+        EXPECT_EQ(c.esperado, dame_otra_dir(0)) << c.que;
+        for (int k = 0; k < 4; k++)
+            EXPECT_EQ(dirs[k] == c.borrada ? DIR_NINGUNA : antes[k], *marcas[k]) << c.que;
+    }
+}
+
 TEST_F(Maze3Test, EatenGhostsWalkHomeTryingXFirstAndForbiddingReversals)
 {
     // Left of home on its row: x+1 leads straight in.
@@ -140,6 +179,23 @@ TEST_F(Maze3Test, TheFallbackPrefersTheLeastVisitedNeighbourAndGoingOn)
         pasadas[6][5] = c.derecha;
         EXPECT_EQ(c.esperado, dir_fantasma(0))
             << c.dir << " " << c.arriba << " " << c.abajo << " " << c.derecha;
+    }
+}
+
+TEST_F(Maze3Test, TheLeastVisitedRuleFindsTheWayOutHoweverOftenTheCellsWerePassed)
+{
+    // (1, 6) opens only towards z-1. With every count that high and no marks, the ghost still leaves.
+    for (int visitas : {10000, 10010, INT_MAX}) {
+        inicializar_tab();
+        apartarFantasmas();
+        ponerFantasma(0, 1, 6, DIR_ARRIBA, FAN_CAZANDO);
+        for (auto& fila : pasadas)
+            for (int& p : fila) p = visitas;
+        procesar_fantasmas();
+        EXPECT_EQ(DIR_ABAJO, fantasmas[0].dir) << visitas;
+        EXPECT_NEAR(-0.2, fantasmas[0].dz, 1e-9) << visitas;
+        // A count at the top stays there.
+        EXPECT_EQ(visitas == INT_MAX ? INT_MAX : visitas + 1, pasadas[1][5]) << visitas;
     }
 }
 

@@ -74,6 +74,23 @@ TEST_F(Maze3Test, KeysThatNameNoDirectionDropAWaitingRequest)
     }
 }
 
+TEST_F(Maze3Test, ModifierKeysLeaveAWaitingArrowWaiting)
+{
+    // freeglut reports Shift, Ctrl, Alt and Super on their own as special keys.
+    for (int tecla : {GLUT_KEY_SHIFT_L, GLUT_KEY_SHIFT_R, GLUT_KEY_CTRL_L, GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L,
+                      GLUT_KEY_ALT_R, GLUT_KEY_SUPER_L, GLUT_KEY_SUPER_R}) {
+        inicializar_tab();
+        direccion = DIR_NINGUNA;
+        special(GLUT_KEY_UP, 0, 0);
+        special(GLUT_KEY_RIGHT, 0, 0);  // x-1: closed at (11, 7), open at (11, 8)
+        special(tecla, 0, 0);
+        EXPECT_EQ(DIR_DERECHA, ultima_flecha) << tecla;
+        EXPECT_EQ(DIR_ARRIBA, direccion) << tecla;
+        for (int i = 0; i < 6; i++) timer(1);
+        EXPECT_EQ(DIR_DERECHA, direccion) << tecla;
+    }
+}
+
 TEST_F(Maze3Test, AClosedWayRequestedIsTakenAtTheFirstCentreWhereItOpens)
 {
     special(GLUT_KEY_UP, 0, 0);
@@ -239,4 +256,138 @@ TEST_F(Maze3GlTest, TheCameraKeepsTheNomperAtTheCentreHoweverTheBoardIsTurned)
     for (double v : pr) EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(0, gltest::drainGlErrors());
     reshape(gltest::kWidth, gltest::kHeight);
+}
+
+TEST_F(Maze3GlTest, AtStartThePowerPelletsLieWhereTheCameraShowsThem)
+{
+    // The start view of a 600 by 400 window: 40 degrees of field of view, the eye at (0, 30, -20), the board
+    // magnified 2.5 times about the Nomper at (11, 7). Pellets float 0.5 above their cells.
+    reshape(600, 400);
+    initTransformation();
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    struct Caso {
+        int x, z;
+        double columna, fila;  // window pixel, top row 0; outside the window where the corner is out of view
+    };
+    const Caso casos[] = {
+        {13, 13, 310.9, 71.1}, {13, 1, 126.4, 330.6}, {1, 13, 659.5, 149.2}, {1, 1, 689.5, 553.0}};
+    for (const Caso& c : casos) {
+        ASSERT_EQ(TAB_BOLA_MAGICA, tablero[c.x][c.z]);
+        GLdouble wx, wy, wz;
+        ASSERT_TRUE(gluProject(c.x, 0.5, c.z, mv, pr, vp, &wx, &wy, &wz));
+        EXPECT_NEAR(c.columna, wx, 1.0) << c.x << " " << c.z;
+        EXPECT_NEAR(c.fila, 400 - wy, 1.0) << c.x << " " << c.z;
+    }
+    // The perspective itself: 40 degrees high, the window's aspect, near plane 1, far plane 100.
+    const double f = 1 / std::tan(20 * 3.14159265358979 / 180);
+    EXPECT_NEAR(f / 1.5, pr[0], 1e-6);
+    EXPECT_NEAR(f, pr[5], 1e-6);
+    EXPECT_NEAR(-101.0 / 99, pr[10], 1e-6);
+    EXPECT_NEAR(-200.0 / 99, pr[14], 1e-6);
+    reshape(gltest::kWidth, gltest::kHeight);
+}
+
+TEST_F(Maze3Test, ATickMovesTheNomperBeforeTheGhosts)
+{
+    // The Nomper enters (11, 8) on this tick and marks (10, 8) and (9, 8) with "go x+1"; ghost 0, chasing at
+    // the centre of (9, 8), takes that mark on the same tick. Without it, the least-visited rule would send
+    // it along z+1.
+    apartarFantasmas();
+    fantasmas[0].x = 9;
+    fantasmas[0].z = 8;
+    fantasmas[0].dir = DIR_ARRIBA;
+    direccion = DIR_ARRIBA;
+    rel_z = 0.8;
+    timer(1);
+    ASSERT_EQ(8, z_nomper);
+    EXPECT_EQ(DIR_DERECHA, fantasmas[0].dir);
+    EXPECT_NEAR(0.2, fantasmas[0].dx, 1e-9);
+}
+
+TEST_F(Maze3Test, TheTickRetriesTheRequestedWayEvenWhilePaused)
+{
+    // Going up, paused at the centre of (11, 8) with Right (x-1) requested earlier: the tick turns the
+    // Nomper, which still does not move.
+    x_nomper = 11;
+    z_nomper = 8;
+    direccion = DIR_ARRIBA;
+    ultima_flecha = DIR_DERECHA;
+    pausa = true;
+    timer(1);
+    EXPECT_EQ(DIR_DERECHA, direccion);
+    EXPECT_EQ(0, rel_x);
+    EXPECT_EQ(11, x_nomper);
+}
+
+namespace {
+
+int cuadros = 0;
+void contarCuadro()
+{
+    cuadros++;
+}
+
+}  // namespace
+
+TEST_F(Maze3Test, EveryOrdinaryKeyDragAndTickAsksForAFrameAndArrowsDoNot)
+{
+    pedirCuadro = contarCuadro;
+    struct Caso {
+        const char* que;
+        void (*accion)();
+        int cuadros;
+    };
+    const Caso casos[] = {
+        {"key 2", [] { keyboard('2', 0, 0); }, 1},
+        {"key t", [] { keyboard('t', 0, 0); }, 1},
+        {"unhandled key", [] { keyboard('x', 0, 0); }, 1},
+        {"arrow", [] { special(GLUT_KEY_UP, 0, 0); }, 0},
+        {"button", [] { mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10); }, 0},
+        {"drag", [] { motion(5, 10); }, 1},
+        {"tick", [] { timer(1); }, 1},
+    };
+    for (const Caso& c : casos) {
+        cuadros = 0;
+        c.accion();
+        EXPECT_EQ(c.cuadros, cuadros) << c.que;
+    }
+}
+
+namespace {
+
+// The settings as the program starts them, taken before any test or fixture touches them.
+struct Inicio {
+    int direccion, ultima_flecha;
+    bool pausa;
+    int lejania_y, lejania_z;
+    float angulo_y, angulo_z;
+    int dir_rotacion, estado_boton, vista, textura_actual, nomper_estado, auxi, nomper_muerto, poder;
+};
+const Inicio inicio = {direccion,      ultima_flecha, pausa,        lejania_y,     lejania_z,
+                       angulo_y,       angulo_z,      dir_rotacion, estado_boton,  vista,
+                       textura_actual, nomper_estado, auxi,         nomper_muerto, poder};
+
+}  // namespace
+
+TEST(Maze3Inicio, TheCameraInputViewAndAnimationStartAsTheProgramStartsThem)
+{
+    EXPECT_EQ(DIR_NINGUNA, inicio.direccion);
+    EXPECT_EQ(0, inicio.ultima_flecha);
+    EXPECT_FALSE(inicio.pausa);
+    EXPECT_EQ(30, inicio.lejania_y);
+    EXPECT_EQ(-20, inicio.lejania_z);
+    EXPECT_EQ(0, inicio.angulo_y);
+    EXPECT_EQ(0, inicio.angulo_z);
+    EXPECT_EQ(0, inicio.dir_rotacion);
+    EXPECT_EQ(0, inicio.estado_boton);
+    EXPECT_EQ(VISTA_TEXTURADO, inicio.vista);
+    EXPECT_EQ(3, inicio.textura_actual);
+    EXPECT_EQ(4, inicio.nomper_estado);
+    EXPECT_EQ(1, inicio.auxi);
+    EXPECT_EQ(10, inicio.nomper_muerto);
+    EXPECT_EQ(0, inicio.poder);
 }

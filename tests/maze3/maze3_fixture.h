@@ -18,6 +18,7 @@
 namespace maze3test {
 
 inline void noArmarTimer(unsigned int, void (*)(int), int) {}
+inline void noPedirCuadro() {}
 
 // The textures, the fixed display lists and the menus of the start-up, made once per process.
 inline void iniciarUnaVez()
@@ -74,6 +75,7 @@ class Maze3Test : public ::testing::Test {
     {
         ASSERT_EQ(0, chdir(MAZE_DIR));
         armarTimer = noArmarTimer;
+        pedirCuadro = noPedirCuadro;
         lucesIniciales();
         restaurarLuces();
         luz = LUZ_AMBIENTE_GLOBAL;

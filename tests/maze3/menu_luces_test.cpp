@@ -1,10 +1,77 @@
 // The lights and the pop-up menu: what a frame gives OpenGL, the setters, the menu tree and handlers.
 #include <GL/freeglut.h>
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "gl_test_support.h"
 #include "maze3_fixture.h"
 
 using maze3test::Maze3GlTest;
+
+// The menus as the game builds them, recorded on their way to freeglut: the test binary's own definitions of
+// these four GLUT calls take the place of the library's, note each call and hand it on.
+namespace {
+
+struct Entrada {
+    std::string etiqueta;
+    int valor;  // the entry's value, or the id of the submenu it opens
+    bool submenu;
+};
+struct MenuHecho {
+    void (*manejador)(int);
+    int id;
+    std::vector<Entrada> entradas;
+};
+std::vector<MenuHecho> menusHechos;
+std::vector<std::pair<int, int>> adjuntos;  // (menu, button)
+
+template <class F>
+F real(const char* nombre)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nombre));
+}
+
+MenuHecho* menuActual()
+{
+    const int id = glutGetMenu();
+    for (MenuHecho& m : menusHechos)
+        if (m.id == id) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+int glutCreateMenu(void (*manejador)(int))
+{
+    static const auto f = real<int (*)(void (*)(int))>("glutCreateMenu");
+    const int id = f(manejador);
+    menusHechos.push_back({manejador, id, {}});
+    return id;
+}
+
+void glutAddMenuEntry(const char* etiqueta, int valor)
+{
+    static const auto f = real<void (*)(const char*, int)>("glutAddMenuEntry");
+    f(etiqueta, valor);
+    if (MenuHecho* m = menuActual()) m->entradas.push_back({etiqueta, valor, false});
+}
+
+void glutAddSubMenu(const char* etiqueta, int submenu)
+{
+    static const auto f = real<void (*)(const char*, int)>("glutAddSubMenu");
+    f(etiqueta, submenu);
+    if (MenuHecho* m = menuActual()) m->entradas.push_back({etiqueta, submenu, true});
+}
+
+void glutAttachMenu(int boton)
+{
+    static const auto f = real<void (*)(int)>("glutAttachMenu");
+    f(boton);
+    adjuntos.push_back({glutGetMenu(), boton});
+}
 using maze3test::Maze3Test;
 
 TEST_F(Maze3GlTest, LightsAreAppliedUnderTheBoardTurnAndSwitchLightingAsAWhole)
@@ -24,9 +91,17 @@ TEST_F(Maze3GlTest, LightsAreAppliedUnderTheBoardTurnAndSwitchLightingAsAWhole)
     EXPECT_FLOAT_EQ(17, p[0]);  // in eye coordinates: the light moves with the board
     EXPECT_FLOAT_EQ(3, p[1]);
     EXPECT_FLOAT_EQ(1, p[3]);
-    GLfloat atenuacion = 0;
-    glGetLightfv(GL_LIGHT2, GL_QUADRATIC_ATTENUATION, &atenuacion);
-    EXPECT_FLOAT_EQ(0.002f, atenuacion);
+    // Light 2 alone is attenuated: constant 0.2, linear 0.01, quadratic 0.002.
+    const struct {
+        GLenum que;
+        GLfloat luz2;
+    } atenuaciones[] = {
+        {GL_CONSTANT_ATTENUATION, 0.2f}, {GL_LINEAR_ATTENUATION, 0.01f}, {GL_QUADRATIC_ATTENUATION, 0.002f}};
+    for (const auto& a : atenuaciones) {
+        GLfloat atenuacion = 0;
+        glGetLightfv(GL_LIGHT2, a.que, &atenuacion);
+        EXPECT_FLOAT_EQ(a.luz2, atenuacion) << a.que;
+    }
     glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &local_viewer);
     EXPECT_EQ(GL_FALSE, local_viewer);
 
@@ -69,22 +144,87 @@ TEST_F(Maze3Test, ColourSettersClampToZeroAndOneAndPositionsHaveNoBound)
     EXPECT_FLOAT_EQ(1, light_position[2][3]);
 }
 
-TEST_F(Maze3GlTest, TheMenuTreeHasItsEntriesOnTheRightButton)
+TEST_F(Maze3GlTest, TheMenuTreeHasItsLabelsValuesAndSubmenusAndHangsOnTheRightButton)
 {
-    struct Caso {
-        int id;
-        int entradas;
+    // Created leaves first; a submenu entry names the menu it opens by its place in this list.
+    struct Esperado {
+        void (*manejador)(int);
+        std::vector<Entrada> entradas;
     };
-    const Caso casos[] = {{menuPrincipalId, 5},  {menuVisualizacionId, 5}, {menuTexturaId, 10},
-                          {menuVelocidadId, 2},  {menuAmbienteId, 3},      {menuVistaId, 2},
-                          {menuSombrasId, 2},    {menuParametrosId, 2},    {menuParametroId, 4},
-                          {menuComponenteId, 3}, {menuAjustarId, 2},       {menuLucesId, 5},
-                          {menuLuzId, 8},        {menuEncenderApagarId, 2}};
-    for (const Caso& c : casos) {
-        ASSERT_GT(c.id, 0);
-        glutSetMenu(c.id);
-        EXPECT_EQ(c.entradas, glutGet(GLUT_MENU_NUM_ITEMS)) << c.id;
+    const std::vector<Esperado> arbol = {
+        {menuVisualizacion,
+         {{"Alambrado", 1, false},
+          {"Facetado", 2, false},
+          {"Interpolado", 3, false},
+          {"Texturado", 4, false},
+          {"Cancelar", 0, false}}},
+        {menuTextura,
+         {{"Espacial", 5, false},
+          {"Flores", 6, false},
+          {"Fuego", 7, false},
+          {"Madera", 8, false},
+          {"Adoquin", 9, false},
+          {"Ladrillo", 10, false},
+          {"Metal", 11, false},
+          {"Hielo", 12, false},
+          {"Queso", 13, false},
+          {"Cancelar", 0, false}}},
+        {menuVelocidad, {{"Incrementar", 14, false}, {"Disminuir", 15, false}}},
+        {menuVista, {{"Iluminacion Local", 16, false}, {"Iluminacion Infinita", 17, false}}},
+        {menuSombras, {{"Sombra Plana", 18, false}, {"Sombra Suave", 19, false}}},
+        {menuAjustar, {{"Aumentar", 14, false}, {"Disminuir", 15, false}}},
+        {menuComponente,
+         {{"Componente 1 (R o X)", 20, false},
+          {"Componente 2 (G o Y)", 21, false},
+          {"Componente 3 (B o Z)", 22, false}}},
+        {menuParametros, {{"Seleccionar Componente (R,G,B)", 6, true}, {"Ajustar Componente", 5, true}}},
+        {menuAmbiente,
+         {{"Seleccionar Vista", 3, true}, {"Seleccionar Sombras", 4, true}, {"Ajustar Parametros", 7, true}}},
+        {menuLuz,
+         {{"Luz #0", 0, false},
+          {"Luz #1", 1, false},
+          {"Luz #2", 2, false},
+          {"Luz #3", 3, false},
+          {"Luz #4", 4, false},
+          {"Luz #5", 5, false},
+          {"Luz #6", 6, false},
+          {"Luz #7", 7, false}}},
+        {menuParametro,
+         {{"Ambiente", 23, false}, {"Difuso", 24, false}, {"Especular", 25, false}, {"Posicion", 26, false}}},
+        {menuEncenderApagar, {{"Encender", 27, false}, {"Apagar", 28, false}}},
+        {menuLuces,
+         {{"Seleccionar Luz", 9, true},
+          {"Encender/Apagar Luz", 11, true},
+          {"Seleccionar Parametro", 10, true},
+          {"Seleccionar Componente", 6, true},
+          {"Ajustar", 5, true}}},
+        {menuPrincipal,
+         {{"Ajustar Visualizacion", 0, true},
+          {"Seleccionar Textura", 1, true},
+          {"Ajustar Velocidad", 2, true},
+          {"Ajustar Ambiente", 8, true},
+          {"Ajustar Luces Individuales", 12, true}}},
+    };
+    ASSERT_EQ(arbol.size(), menusHechos.size());
+    for (size_t m = 0; m < arbol.size(); m++) {
+        EXPECT_EQ(arbol[m].manejador, menusHechos[m].manejador) << "menu " << m;
+        ASSERT_EQ(arbol[m].entradas.size(), menusHechos[m].entradas.size()) << "menu " << m;
+        for (size_t e = 0; e < arbol[m].entradas.size(); e++) {
+            const Entrada& quiero = arbol[m].entradas[e];
+            const Entrada& hay = menusHechos[m].entradas[e];
+            EXPECT_EQ(quiero.etiqueta, hay.etiqueta) << "menu " << m << " entry " << e;
+            EXPECT_EQ(quiero.submenu, hay.submenu) << quiero.etiqueta;
+            EXPECT_EQ(quiero.submenu ? menusHechos[quiero.valor].id : quiero.valor, hay.valor)
+                << quiero.etiqueta;
+        }
     }
+    // The ids the handlers and tests use are those of the menus made.
+    EXPECT_EQ(menuPrincipalId, menusHechos.back().id);
+    EXPECT_EQ(menuVisualizacionId, menusHechos[0].id);
+    // Only the main menu hangs on a button, the right one.
+    ASSERT_EQ(1u, adjuntos.size());
+    EXPECT_EQ(menusHechos.back().id, adjuntos[0].first);
+    EXPECT_EQ(GLUT_RIGHT_BUTTON, adjuntos[0].second);
 }
 
 TEST_F(Maze3Test, ViewTextureSpeedAndShadingEntries)
@@ -148,4 +288,67 @@ TEST_F(Maze3Test, AdjustEntriesActOnTheSelectedLightParameterAndComponent)
     menuEncenderApagar(28);
     EXPECT_FALSE(lucesOnOff[2]);
     EXPECT_FLOAT_EQ(0.7f, lmodel_ambient[2]);
+}
+
+namespace {
+
+// The lights and menu selections as the program starts them, taken before any fixture restores them.
+struct LucesInicio {
+    bool on[NUM_LUCES];
+    float ambient[NUM_LUCES][4], diffuse[NUM_LUCES][4], specular[NUM_LUCES][4], position[NUM_LUCES][4];
+    float modelo[4];
+    bool local;
+    int sombra, luz, parametro, componente;
+};
+const LucesInicio lucesInicio = [] {
+    LucesInicio l;
+    std::memcpy(l.on, lucesOnOff, sizeof l.on);
+    std::memcpy(l.ambient, light_ambient, sizeof l.ambient);
+    std::memcpy(l.diffuse, light_diffuse, sizeof l.diffuse);
+    std::memcpy(l.specular, light_specular, sizeof l.specular);
+    std::memcpy(l.position, light_position, sizeof l.position);
+    std::memcpy(l.modelo, lmodel_ambient, sizeof l.modelo);
+    l.local = local;
+    l.sombra = sombra;
+    l.luz = luz;
+    l.parametro = parametro;
+    l.componente = componente;
+    return l;
+}();
+
+}  // namespace
+
+TEST(Maze3Inicio, TheLightsAndMenuSelectionsStartAsTheProgramStartsThem)
+{
+    struct Luz {
+        float ambient[4], diffuse[4], specular[4], position[4];
+        bool on;
+    };
+    const Luz otra = {{0.6f, 0.6f, 0.6f, 1}, {1, 1, 1, 1}, {0.2f, 0.2f, 0.2f, 1}, {1, 1, -1, 0}, false};
+    const Luz esperadas[NUM_LUCES] = {
+        otra,
+        {{0.2f, 0.2f, 0.2f, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}, {7, 3, 7, 1}, true},
+        {{0.4f, 0.1f, 0.1f, 1}, {0.7f, 0.2f, 0.2f, 1}, {0.9f, 0.4f, 0.4f, 1}, {13, 2, 13, 1}, false},
+        otra,
+        otra,
+        otra,
+        otra,
+        otra,
+    };
+    for (int i = 0; i < NUM_LUCES; i++) {
+        EXPECT_EQ(esperadas[i].on, lucesInicio.on[i]) << i;
+        for (int k = 0; k < 4; k++) {
+            EXPECT_FLOAT_EQ(esperadas[i].ambient[k], lucesInicio.ambient[i][k]) << i << " " << k;
+            EXPECT_FLOAT_EQ(esperadas[i].diffuse[k], lucesInicio.diffuse[i][k]) << i << " " << k;
+            EXPECT_FLOAT_EQ(esperadas[i].specular[k], lucesInicio.specular[i][k]) << i << " " << k;
+            EXPECT_FLOAT_EQ(esperadas[i].position[k], lucesInicio.position[i][k]) << i << " " << k;
+        }
+    }
+    const float modelo[4] = {0.2f, 0.2f, 0.2f, 1};
+    for (int k = 0; k < 4; k++) EXPECT_FLOAT_EQ(modelo[k], lucesInicio.modelo[k]) << k;
+    EXPECT_FALSE(lucesInicio.local);
+    EXPECT_EQ(GL_SMOOTH, lucesInicio.sombra);
+    EXPECT_EQ(10, lucesInicio.luz);
+    EXPECT_EQ(23, lucesInicio.parametro);
+    EXPECT_EQ(20, lucesInicio.componente);
 }
