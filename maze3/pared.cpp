@@ -17,11 +17,11 @@ const char* const archivosPared[NUM_TEXTURAS] = {
     "texturas/pared/default.bmp", "texturas/pared/flores.bmp",   "texturas/pared/fuego.bmp",
     "texturas/pared/madera.bmp",  "texturas/pared/ladrillo.bmp", "texturas/pared/ladrillo2.bmp",
     "texturas/pared/hielo.bmp",   "texturas/pared/metal.bmp",    "texturas/pared/queso.bmp"};
-GLint (*construirMipmaps)(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) = gluBuild2DMipmaps;
 const char* const archivosPiso[NUM_TEXTURAS] = {
     "texturas/piso/default.bmp", "texturas/piso/pasto.bmp",  "texturas/piso/carbon.bmp",
     "texturas/piso/madera2.bmp", "texturas/piso/marmol.bmp", "texturas/piso/arena.bmp",
     "texturas/piso/hielo2.bmp",  "texturas/piso/acero.bmp",  "texturas/piso/cafe.bmp"};
+GLint (*construirMipmaps)(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) = gluBuild2DMipmaps;
 
 static const int NUM_VISTAS = 4;
 static const GLubyte GRIS_SUSTITUTO[3] = {128, 128, 128};  // stands in for an image that cannot be read
