@@ -16,9 +16,7 @@ class Modelos : public Juego {
     void SetUp() override
     {
         Juego::SetUp();
-        static bool hecho = false;
-        if (!hecho) initGeometry();
-        hecho = true;
+        geometria();
         glViewport(0, 0, gltest::kWidth, gltest::kHeight);
         glClearColor(FONDO.r / 255.0f, FONDO.g / 255.0f, FONDO.b / 255.0f, 1);
         glDisable(GL_LIGHTING);

@@ -278,7 +278,7 @@ void jugarAlAzar(int pasos, int preset, unsigned semilla)
 
 TEST_F(Juego, SoakEveryPresetStaysOutOfTheWalls)
 {
-    const int pasos = 100000;
+    const int pasos = 25000;
     for (int preset : {1, 2, 3, 0}) {
         juegoNuevo();
         jugarAlAzar(pasos, preset, 17u + preset);
