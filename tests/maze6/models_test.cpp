@@ -296,8 +296,7 @@ namespace {
 
 const Caja CERCA = {-2, 2, -2, 2, -2, 2};
 
-// Rotation of a point about +y (a) then... as OpenGL composes: the point is turned by the last call
-// first. Degrees.
+// Turns a point by a degrees about +y, as glRotatef does.
 void rotarY(double a, double* x, double* z)
 {
     double r = a * M_PI / 180, nx = *x * std::cos(r) + *z * std::sin(r),
@@ -306,6 +305,7 @@ void rotarY(double a, double* x, double* z)
     *z = nz;
 }
 
+// Turns a point by a degrees about +z, as glRotatef does.
 void rotarZ(double a, double* x, double* y)
 {
     double r = a * M_PI / 180, nx = *x * std::cos(r) - *y * std::sin(r),
