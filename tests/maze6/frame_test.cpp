@@ -97,6 +97,15 @@ TEST_F(Cuadro, OverlayTextsStandWhereTheyBelongAtTheirSize)
     }
 }
 
+TEST_F(Cuadro, TextLinesGoDownByTheirSize)
+{
+    // A line feed starts the next line at x again, 1.15 times the size lower.
+    auto ps = capturar(FRENTE, [] { drawString("AB\nC", 2, 6, 3); });
+    auto ab = textoEsperado("AB", 2, 6, 0, 3), c = textoEsperado("C", 2, 6 - 3 * 1.15, 0, 3);
+    ab.insert(ab.end(), c.begin(), c.end());
+    EXPECT_TRUE(mismasLineas(ps, ab));
+}
+
 TEST_F(Cuadro, SpareLivesRowAlongTheBottomEdge)
 {
     for (int v : {1, 2, 3, 5}) {

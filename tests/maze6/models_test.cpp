@@ -385,6 +385,12 @@ TEST_F(Modelos, GhostSkirtHemBrowsEyesAndColours)
             }
         EXPECT_EQ(malos, 0) << k.tipo;
         EXPECT_GT(puntas, 10) << k.tipo;
+        // Below the head's cut, 0.1 under its centre, the body is the open unit cylinder alone.
+        int dentro = 0;
+        for (const Primitiva& p : ps)
+            for (const Vertice& v : p.v)
+                if (color(v, k.r, k.g, k.b) && v.y < 0.4 - 1e-3 && std::hypot(v.x, v.z) < 0.999) ++dentro;
+        EXPECT_EQ(dentro, 0) << k.tipo;
         EXPECT_GT(arcos, 10) << k.tipo;
 
         // Eyes at the ghost's y + 0.5, turned 18 degrees either way; brows above them, not mirrored.
