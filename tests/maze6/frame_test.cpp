@@ -200,9 +200,9 @@ int comestibles()
 
 TEST_F(Juego, RealFramesThroughNewBoardsDeathsAndTheEndOfTheGame)
 {
-    // Frames as the idle callback draws them, 16 ms apart on the fake clock, with random presets, and
-    // random arrows once the Nomper has eaten its way through the first board. The picture is not looked
-    // at: a window of one pixel keeps the frames cheap.
+    // Frames as the idle callback draws them, 16 ms apart on the fake clock while play runs, with random
+    // presets, and random arrows once the Nomper has eaten its way through the first board. The picture
+    // is not looked at: a window of one pixel keeps the frames cheap.
     geometria();
     adjustCamera(1, 1);
     vidas = 1;
