@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace e2e;
@@ -17,6 +18,11 @@ namespace {
 
 const Rect TODO = {0, 0, 800, 600};
 
+// The game renders on one thread. With the software renderer's worker threads, the leak checker of
+// the sanitizer build, stopping every thread at exit, now and then dies on a two-core machine and
+// turns the exit status into 1; nothing of the game's own behaviour depends on those threads.
+const bool unHilo = setenv("LP_NUM_THREADS", "0", 1) == 0;
+
 double ahora()
 {
     using namespace std::chrono;
@@ -24,9 +30,15 @@ double ahora()
 }
 
 // Waits until the picture has stayed exactly the same over `quietoSeg` seconds and at least five
-// screenshots, and returns it; an empty image if that never happens before the deadline. Only a game
-// that draws the same frame again and again passes: a moving one changes every frame.
-Image esperarQuieto(Game& g, double quietoSeg = 1.5, double plazo = 60)
+// screenshots while showing what `muestra` asks for, and returns it. Only a game that draws the same frame
+// again and again passes: a moving one changes every frame.
+struct Quieta {
+    bool ok;
+    Image img;  // the still picture, or the last one taken
+};
+
+template <class Pred>
+Quieta esperarQuieto(Game& g, Pred muestra, double quietoSeg = 1.5, double plazo = 60)
 {
     double inicio = ahora(), desde = inicio;
     Image ref = g.screenshot();
@@ -34,15 +46,15 @@ Image esperarQuieto(Game& g, double quietoSeg = 1.5, double plazo = 60)
     while (ahora() - inicio < plazo) {
         Game::sleepSeconds(0.1);
         Image img = g.screenshot();
-        if (img != ref) {
+        if (img != ref || !muestra(img)) {
             ref = img;
             desde = ahora();
             iguales = 0;
         } else if (++iguales >= 5 && ahora() - desde >= quietoSeg) {
-            return ref;
+            return {true, ref};
         }
     }
-    return Image();
+    return {false, ref};
 }
 
 // The camera of the game at its start angles (azimuth 0, elevation 40 degrees), `dist` from the
@@ -94,6 +106,19 @@ bool pelota(Rgb c)
     return std::min({c.r, c.g, c.b}) > 90 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30;
 }
 
+// At the start: the Nomper in the middle of the picture, the two pellets to its left not eaten.
+bool alInicio(const Image& i)
+{
+    return countPixels(i, {300, 200, 200, 200}, amarillo) > 1500 &&
+           countPixels(i, {270, 278, 92, 40}, pelota) > 250;
+}
+
+// Any frame of the game from its start distance: the walls show.
+bool muestraEscena(const Image& i)
+{
+    return countPixels(i, colour::blue) > 20000;
+}
+
 const double LEJOS = 20 + 8 * 3;  // the start distance and eight presses of the minus key
 
 void alejar(Game& g)
@@ -110,29 +135,26 @@ TEST(Maze6E2e, WindowPauseAndEscape)
     EXPECT_EQ(g.geometry(), (Geometry{0, 0, 800, 600}));
     EXPECT_EQ(g.title(), "NOMPER 3D");
 
-    // The game starts paused: the picture settles and stays, the Nomper in the middle of it.
-    Image quieta = esperarQuieto(g);
-    ASSERT_FALSE(quieta.empty()) << "the picture never stood still at start";
-    EXPECT_TRUE(
-        keepIfFailed(countPixels(quieta, {300, 200, 200, 200}, amarillo) > 1500, quieta, "maze6-start"));
-    // Still at its start cell: the two pellets to its left are not eaten.
-    EXPECT_TRUE(
-        keepIfFailed(countPixels(quieta, {270, 278, 92, 40}, pelota) > 250, quieta, "maze6-start-pellets"));
+    // The game starts paused: the picture settles and stays, the Nomper in the middle of it and still
+    // at its start cell (the two pellets to its left not eaten).
+    Quieta quieta = esperarQuieto(g, alInicio);
+    ASSERT_TRUE(keepIfFailed(quieta.ok, quieta.img, "maze6-start")) << "no still start picture";
 
     g.key('p');  // play: the Nomper runs left and its mouth moves
-    Image movido = g.screenshotUntil([&](const Image& i) { return countDifferent(quieta, i, TODO) > 50; });
-    EXPECT_TRUE(keepIfFailed(countDifferent(quieta, movido, TODO) > 50, movido, "maze6-playing"));
+    Image movido =
+        g.screenshotUntil([&](const Image& i) { return countDifferent(quieta.img, i, TODO) > 50; });
+    EXPECT_TRUE(keepIfFailed(countDifferent(quieta.img, movido, TODO) > 50, movido, "maze6-playing"));
 
     // Paused again: once the key is taken, every frame is the same, for longer than the 6 s that the
     // frame of a death would stand.
     g.key('P');
-    Image pausada = esperarQuieto(g, 7);
-    EXPECT_FALSE(pausada.empty()) << "the picture never stood still after the second pause";
-    EXPECT_GT(countDifferent(quieta, pausada, TODO), 50);
+    Quieta pausada = esperarQuieto(g, muestraEscena, 7);
+    EXPECT_TRUE(keepIfFailed(pausada.ok, pausada.img, "maze6-paused")) << "no still picture after the pause";
+    EXPECT_GT(countDifferent(quieta.img, pausada.img, TODO), 50);
 
     g.key('p');  // and it plays on from there
-    Image otra = g.screenshotUntil([&](const Image& i) { return countDifferent(pausada, i, TODO) > 50; });
-    EXPECT_TRUE(keepIfFailed(countDifferent(pausada, otra, TODO) > 50, otra, "maze6-resumed"));
+    Image otra = g.screenshotUntil([&](const Image& i) { return countDifferent(pausada.img, i, TODO) > 50; });
+    EXPECT_TRUE(keepIfFailed(countDifferent(pausada.img, otra, TODO) > 50, otra, "maze6-resumed"));
 
     EXPECT_EQ(g.escape(60), 0);
     EXPECT_EQ(g.output(), "");
@@ -142,13 +164,11 @@ TEST(Maze6E2e, StartViewAndReadyFromAfar)
 {
     Game g(MAZE_BIN, MAZE_DIR);
     ASSERT_TRUE(g.waitWindow("NOMPER 3D"));
-    Image inicio = esperarQuieto(g);
-    ASSERT_FALSE(inicio.empty()) << "the picture never stood still at start";
-    EXPECT_TRUE(keepIfFailed(countPixels(inicio, {300, 200, 200, 200}, amarillo) > 1500, inicio,
-                             "maze6-nomper-centre"));
-    EXPECT_TRUE(keepIfFailed(countPixels(inicio, colour::blue) > 20000, inicio, "maze6-walls"));
+    Quieta inicio = esperarQuieto(g, alInicio);
+    ASSERT_TRUE(keepIfFailed(inicio.ok, inicio.img, "maze6-start-view")) << "no still start picture";
+    EXPECT_TRUE(keepIfFailed(countPixels(inicio.img, colour::blue) > 20000, inicio.img, "maze6-walls"));
     auto suelo = [](Rgb c) { return c.g > 80 && c.b > 70 && c.r < c.g / 2 + 10 && c.b < c.g + 10; };
-    EXPECT_TRUE(keepIfFailed(countPixels(inicio, suelo) > 50000, inicio, "maze6-floor"));
+    EXPECT_TRUE(keepIfFailed(countPixels(inicio.img, suelo) > 50000, inicio.img, "maze6-floor"));
 
     alejar(g);  // back off until the top edge and its text show
     auto hayTexto = [&](const Image& i) { return anchoDelTexto(i, LEJOS) > 100; };
@@ -163,13 +183,13 @@ TEST(Maze6E2e, LeftAloneItLosesThreeLivesAndEndsByItself)
     ASSERT_TRUE(g.waitWindow("NOMPER 3D"));
     alejar(g);
     auto hayTexto = [&](const Image& i) { return anchoDelTexto(i, LEJOS) > 100; };
-    Image listo = g.screenshotUntil(hayTexto);
-    ASSERT_TRUE(keepIfFailed(hayTexto(listo), listo, "maze6-alone-ready"));
-    listo = esperarQuieto(g);
-    ASSERT_FALSE(listo.empty());
-    const int anchoListo = anchoDelTexto(listo, LEJOS);  // "READY!"
+    Quieta listo = esperarQuieto(g, hayTexto);
+    ASSERT_TRUE(keepIfFailed(listo.ok, listo.img, "maze6-alone-ready")) << "no still picture from afar";
+    const int anchoListo = anchoDelTexto(listo.img, LEJOS);  // "READY!"
 
-    // Play, then follow the picture: each span in which it stands still for seconds is a frozen frame.
+    // Play at the fast preset (the ghosts catch the Nomper sooner; the sequences keep their times),
+    // then follow the picture: each span in which it stands still for seconds is a frozen frame.
+    g.key('3');
     g.key('p');
     struct Quieto {
         double segundos;
@@ -201,7 +221,13 @@ TEST(Maze6E2e, LeftAloneItLosesThreeLivesAndEndsByItself)
 
     // Two deaths with lives left, each frame held about 6 s with "READY!"; then the last death holds
     // "GAME OVER" about 6 s until the program ends. A busy machine only makes the holds longer.
-    ASSERT_EQ(quietos.size(), 2u);
+    std::string vistos;
+    for (const Quieto& q : quietos) {
+        vistos += " " + std::to_string(q.segundos) + " s (text " +
+                  std::to_string(anchoDelTexto(q.img, LEJOS)) + " px)";
+        keepIfFailed(quietos.size() == 2, q.img, "maze6-still-" + std::to_string(&q - quietos.data()));
+    }
+    ASSERT_EQ(quietos.size(), 2u) << "still frames:" << vistos << "; READY! is " << anchoListo << " px";
     for (const Quieto& q : quietos) {
         EXPECT_GE(q.segundos, 5.0);
         EXPECT_LT(q.segundos, 60.0);

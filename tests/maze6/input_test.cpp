@@ -197,6 +197,41 @@ TEST_F(Juego, ProjectionForEveryWindowSize)
         GLint modo;
         glGetIntegerv(GL_MATRIX_MODE, &modo);
         EXPECT_EQ(modo, GL_MODELVIEW);
+        // A vertical field of view of 45 degrees, near plane 1, far plane 1000, the whole window.
+        double f = 1 / std::tan(22.5 * M_PI / 180), cerca = 1, lejos = 1000;
+        EXPECT_NEAR(m[0], f / k.aspecto, 1e-5 * f);
+        EXPECT_NEAR(m[5], f, 1e-5);
+        EXPECT_NEAR(m[10], (lejos + cerca) / (cerca - lejos), 1e-5);
+        EXPECT_NEAR(m[14], 2 * lejos * cerca / (cerca - lejos), 1e-4);
+        EXPECT_FLOAT_EQ(m[11], -1);
+        GLint vista[4];
+        glGetIntegerv(GL_VIEWPORT, vista);
+        if (k.ancho > 0 && k.alto > 0) {
+            EXPECT_EQ(vista[2], k.ancho);
+            EXPECT_EQ(vista[3], k.alto);
+        }
     }
     adjustCamera(800, 600);
+}
+
+TEST_F(Juego, TheViewLooksAtTheFollowedPointFromTheOrbit)
+{
+    // At the start angles the eye is 20 sin 40 above and 20 cos 40 towards +z of the followed point.
+    cam_dist = 20;
+    cam_ang1 = 0;
+    cam_ang2 = 40;
+    rotateCamera(0, 0);
+    setCameraOrigin(10, 0.8f, 20);
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    auto ojo = [&](double x, double y, double z, int fila) {
+        return m[fila] * x + m[4 + fila] * y + m[8 + fila] * z + m[12 + fila];
+    };
+    // The followed point straight ahead, 20 away; the eye at the origin of eye space.
+    EXPECT_NEAR(ojo(10, 0.8, 20, 0), 0, 1e-4);
+    EXPECT_NEAR(ojo(10, 0.8, 20, 1), 0, 1e-4);
+    EXPECT_NEAR(ojo(10, 0.8, 20, 2), -20, 1e-4);
+    double a = 40 * M_PI / 180;
+    for (int fila = 0; fila < 3; ++fila)
+        EXPECT_NEAR(ojo(10, 0.8 + 20 * std::sin(a), 20 + 20 * std::cos(a), fila), 0, 1e-4) << fila;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Camera.h"
+#include "Geometry.h"
 #include "Interaction.h"
 #include "Render.h"
 #include "World.h"
@@ -104,6 +105,14 @@ inline void juegoNuevo()
     initTablero();
     initWorld();
     startWorld();
+}
+
+// The display lists and the quadric, made once per test program as start-up makes them once.
+inline void geometria()
+{
+    static bool hecha = false;
+    if (!hecha) initGeometry();
+    hecha = true;
 }
 
 class Juego : public ::testing::Test {

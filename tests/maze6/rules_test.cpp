@@ -45,11 +45,21 @@ TEST_F(Juego, PowerPillFrightensScoresAndCountsDown)
     EXPECT_EQ(resto, -1);  // hidden now, while the ghosts stay frightened
     EXPECT_EQ(actual, 0);
     EXPECT_FALSE(fin_pastilla);
-    avanzar(2000);
+    // The period ends at the next idle call after its timer, frame by frame as the game runs.
+    geometria();
+    pausa = true;
+    avanzar(1999);
+    idle();
+    EXPECT_EQ(estado_ghost[0], 1);
+    EXPECT_EQ(cyan_coef, 0);
+    avanzar(1);
     EXPECT_TRUE(fin_pastilla);
     EXPECT_EQ(pastillas_comidas, 0);
-    finPeriodo();
+    idle();
+    EXPECT_FALSE(fin_pastilla);
     EXPECT_EQ(estado_ghost[0], 0);
+    EXPECT_EQ(estado_ghost[1], 0);
+    EXPECT_EQ(estado_ghost[2], 0);
     EXPECT_EQ(estado_ghost[3], 2);
     EXPECT_FLOAT_EQ(cyan_coef, 0.7f);
     EXPECT_FLOAT_EQ(red_coef, 0.8f);

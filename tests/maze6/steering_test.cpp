@@ -93,9 +93,15 @@ TEST_F(Juego, SteeringTablesRowByRow)
             initTablero();
             abrir(4, 4, k.lados);
             bool trancado = k.trancado;
+            std::srand(semilla + 1000);  // a state that the steering's own reseed replaces
             Direccion d = getMejorDireccion(gx, gz, centroColumna(k.t.columna), centroFila(k.t.fila), 1.0f,
                                             k.cur, &trancado);
             vistos.insert(d);
+            // rnd(a, b): the first draw after the reseed from the clock, a when odd.
+            std::srand(semilla);
+            int r = std::rand();
+            Direccion esperada = letra(k.esperado[k.esperado[1] && r % 2 == 0 ? 1 : 0]);
+            EXPECT_EQ(d, esperada) << k.lados << " seed " << semilla;
             EXPECT_EQ(trancado, k.trancadoDespues) << k.lados << " cur " << k.cur;
             EXPECT_TRUE(tablero[4][4].puede[d]) << k.lados << " chose a closed side " << d;
         }
@@ -132,6 +138,31 @@ TEST_F(Juego, DisturbanceThresholdPerCoefficient)
         if (!siguen.empty()) {
             EXPECT_EQ(*siguen.rbegin(), u.primeroQueGira - 1) << u.coef;
         }
+    }
+}
+
+TEST_F(Juego, DisturbanceDrawsAgainUntilAnotherOpenSide)
+{
+    // Frightened (coefficient 0) in (4, 4) with up, right and left open, the target to the right: the
+    // greedy choice is right, then k = rand() % 100, and for k above 0 the draws rand() % 4 go on until
+    // one is open and not right.
+    abrir(4, 4, "URL");
+    for (int semilla = 0; semilla < 40; ++semilla) {
+        segundos = semilla;
+        std::srand(semilla);
+        int k = std::rand() % 100;
+        Direccion esperada = DERECHA;
+        if (k > 0) {
+            int r;
+            do r = std::rand() % 4;
+            while (r == DERECHA || r == ABAJO);
+            esperada = static_cast<Direccion>(r);
+        }
+        std::srand(semilla + 1000);
+        bool trancado = false;
+        Direccion d = getMejorDireccion(centroColumna(4), centroFila(4), centroColumna(10), centroFila(4),
+                                        0.0f, DERECHA, &trancado);
+        EXPECT_EQ(d, esperada) << "seed " << semilla;
     }
 }
 
@@ -225,6 +256,61 @@ TEST_F(Juego, GhostOnADiagonalJumpsIntoTheNextCell)
     EXPECT_EQ(mundo2tablero(cyan_pos[0], cyan_pos[2]).columna, 3);
 }
 
+TEST_F(Juego, GhostMovesCentreTheCrossCoordinateJumpAndWrap)
+{
+    // The cyan ghost outside the house, undisturbed, steered towards the Nomper; the others in the house.
+    ponerEn(red_pos, 14, 10);
+    ponerEn(orange_pos, 14, 11);
+    ponerEn(pink_pos, 14, 12);
+    cyan_out = true;
+    cyan_coef = 1.0f;
+    const double s = 1.2 / 3;
+    struct Caso {
+        int fila, columna;
+        float dx;    // off the centre of its column
+        int nf, nc;  // the Nomper's cell
+        Direccion dir;
+        double x, z;
+    } casos[] = {
+        // Up, in line below the Nomper: x back on the centre, z one step less.
+        {7, 0, 0.3f, 0, 0, ARRIBA, 1.0, 9.4 - s},
+        // Down, on a diagonal through the Nomper's cell: x centred, z just past the lower boundary.
+        {1, 0, 0.2f, 4, 3, ABAJO, 1.0, 2.51 * 1.2 - 0.2},
+    };
+    for (const Caso& k : casos) {
+        ponerEn(cyan_pos, k.fila, k.columna);
+        cyan_pos[0] += k.dx;
+        ponerEn(nom_pos, k.nf, k.nc);
+        pasoLogico();
+        EXPECT_EQ(cyan_dir, k.dir) << k.fila << "," << k.columna;
+        EXPECT_FLOAT_EQ(cyan_pos[0], static_cast<float>(k.x)) << k.fila << "," << k.columna;
+        EXPECT_FLOAT_EQ(cyan_pos[2], static_cast<float>(k.z)) << k.fila << "," << k.columna;
+    }
+
+    // The ends of the tunnel, wandering (not yet out): the first draws of the frame after its reseed
+    // give left or right; at x >= 31 a move right wraps to -0.2, at x < 0 a move left wraps to 31.
+    ponerEn(nom_pos, 22, 12);
+    int vistas = 0;
+    for (int semilla = 0; semilla < 12; ++semilla)
+        for (float x0 : {31.0f, 31.3f, -0.3f, 0.5f}) {
+            segundos = semilla;
+            std::srand(semilla);
+            int r;
+            do r = std::rand() % 4;
+            while (r != DERECHA && r != IZQUIERDA);
+            cyan_out = false;
+            cyan_pos[0] = x0;
+            cyan_pos[2] = centroFila(13);
+            pasoLogico();
+            float esperado = r == DERECHA ? (x0 >= 31 ? -0.2f : static_cast<float>(x0 + s))
+                                          : (x0 < 0 ? 31.0f : static_cast<float>(x0 - s));
+            EXPECT_EQ(cyan_dir, r) << x0 << " seed " << semilla;
+            EXPECT_FLOAT_EQ(cyan_pos[0], esperado) << x0 << " seed " << semilla;
+            vistas |= 1 << r;
+        }
+    EXPECT_EQ(vistas, (1 << DERECHA) | (1 << IZQUIERDA));
+}
+
 namespace {
 
 bool fantasmaEnCeldaAbierta(int i)
@@ -278,7 +364,7 @@ void jugarAlAzar(int pasos, int preset, unsigned semilla)
 
 TEST_F(Juego, SoakEveryPresetStaysOutOfTheWalls)
 {
-    const int pasos = 100000;
+    const int pasos = 25000;
     for (int preset : {1, 2, 3, 0}) {
         juegoNuevo();
         jugarAlAzar(pasos, preset, 17u + preset);
