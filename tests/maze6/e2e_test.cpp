@@ -18,11 +18,6 @@ namespace {
 
 const Rect TODO = {0, 0, 800, 600};
 
-// The game renders on one thread. With the software renderer's worker threads, the leak checker of
-// the sanitizer build, stopping every thread at exit, now and then dies on a two-core machine and
-// turns the exit status into 1; nothing of the game's own behaviour depends on those threads.
-const bool unHilo = setenv("LP_NUM_THREADS", "0", 1) == 0;
-
 double ahora()
 {
     using namespace std::chrono;

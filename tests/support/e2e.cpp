@@ -113,6 +113,10 @@ Game::Game(const std::string& binary, const std::string& workdir, const std::vec
         close(fds[0]);
         close(fds[1]);
         if (chdir(workdir.c_str()) != 0) _exit(126);
+        // The game renders on one thread. With the software renderer's worker threads, the sanitizer
+        // build's leak check, which stops every thread at exit, now and then dies on a busy two-core
+        // machine and turns the exit status into 1; nothing the tests look at depends on those threads.
+        setenv("LP_NUM_THREADS", "0", 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(binary.c_str()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
