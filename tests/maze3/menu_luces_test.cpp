@@ -2,7 +2,6 @@
 #include <GL/freeglut.h>
 #include <dlfcn.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -293,23 +292,12 @@ TEST_F(Maze3Test, AdjustEntriesActOnTheSelectedLightParameterAndComponent)
 namespace {
 
 // The lights and menu selections as the program starts them, taken before any fixture restores them.
-struct LucesInicio {
-    bool on[NUM_LUCES];
-    float ambient[NUM_LUCES][4], diffuse[NUM_LUCES][4], specular[NUM_LUCES][4], position[NUM_LUCES][4];
-    float modelo[4];
-    bool local;
-    int sombra, luz, parametro, componente;
+struct LucesInicio : maze3test::Luces {
+    int luz, parametro, componente;
 };
 const LucesInicio lucesInicio = [] {
     LucesInicio l;
-    std::memcpy(l.on, lucesOnOff, sizeof l.on);
-    std::memcpy(l.ambient, light_ambient, sizeof l.ambient);
-    std::memcpy(l.diffuse, light_diffuse, sizeof l.diffuse);
-    std::memcpy(l.specular, light_specular, sizeof l.specular);
-    std::memcpy(l.position, light_position, sizeof l.position);
-    std::memcpy(l.modelo, lmodel_ambient, sizeof l.modelo);
-    l.local = local;
-    l.sombra = sombra;
+    static_cast<maze3test::Luces&>(l) = maze3test::lucesIniciales();
     l.luz = luz;
     l.parametro = parametro;
     l.componente = componente;
