@@ -1,5 +1,5 @@
-// maze6 end to end: the window, silence on standard output, pause and resume, the overlay from afar,
-// deaths and the end of the game when left alone, Esc.
+// maze6 end to end: the window, silence on standard output, the first view, pause and resume,
+// the overlay from afar, deaths and the end of the game when left alone, Esc.
 #include "e2e.h"
 
 #include <X11/keysym.h>
@@ -52,19 +52,28 @@ Quieta esperarQuieto(Game& g, Pred muestra, double quietoSeg = 1.5, double plazo
     return {false, ref};
 }
 
-// The camera of the game at its start angles (azimuth 0, elevation 40 degrees), `dist` from the
-// Nomper on the row it starts in, projected into the 800 by 600 window with a vertical field of
-// view of 45 degrees. Only the rows of the overlay matter here, which do not depend on the Nomper's x.
-int filaEnPantalla(double dist, double y, double z)
+// Where a point of the world shows in the 800 by 600 window, seen by the game's camera at its start
+// angles (azimuth 0, elevation 40 degrees) from `dist` away, looking at the Nomper on its start cell
+// (15.4, 0.8, 27.4), with a vertical field of view of 45 degrees. Column and row, top row 0.
+struct Pixel {
+    double columna, fila;
+};
+
+Pixel enPantalla(double dist, double x, double y, double z)
 {
     const double PI = 3.14159265358979;
-    const double e = 40 * PI / 180, nomY = 0.8, nomZ = 27.4;
+    const double e = 40 * PI / 180, nomX = 15.4, nomY = 0.8, nomZ = 27.4;
     double ojoY = nomY + dist * std::sin(e), ojoZ = nomZ + dist * std::cos(e);
-    double vy = y - ojoY, vz = z - ojoZ;
+    double vx = x - nomX, vy = y - ojoY, vz = z - ojoZ;
     double profundidad = -vy * std::sin(e) - vz * std::cos(e);
     double arriba = vy * std::cos(e) - vz * std::sin(e);
-    double ndc = arriba / profundidad / std::tan(22.5 * PI / 180);
-    return static_cast<int>((1 - ndc) / 2 * 600);
+    double foco = 1 / std::tan(22.5 * PI / 180);
+    return {(1 + vx / profundidad * foco * 600 / 800) / 2 * 800, (1 - arriba / profundidad * foco) / 2 * 600};
+}
+
+int filaEnPantalla(double dist, double y, double z)
+{
+    return static_cast<int>(enPantalla(dist, 0, y, z).fila);
 }
 
 // Stroke lines lit by the ambient light and light 0: a plain grey.
@@ -106,6 +115,29 @@ bool alInicio(const Image& i)
 {
     return countPixels(i, {300, 200, 200, 200}, amarillo) > 1500 &&
            countPixels(i, {270, 278, 92, 40}, pelota) > 250;
+}
+
+// The centre of the pixels of a class within `radio` of a point, and how many there are.
+struct Mancha {
+    int pixeles;
+    double columna, fila;
+};
+
+Mancha manchaCerca(const Image& img, Pixel p, int radio, bool (*clase)(Rgb))
+{
+    Mancha m = {0, 0, 0};
+    for (int y = static_cast<int>(p.fila) - radio; y <= static_cast<int>(p.fila) + radio; ++y)
+        for (int x = static_cast<int>(p.columna) - radio; x <= static_cast<int>(p.columna) + radio; ++x)
+            if (x >= 0 && y >= 0 && x < img.width && y < img.height && clase(img.at(x, y))) {
+                ++m.pixeles;
+                m.columna += x + 0.5;  // the centre of the pixel
+                m.fila += y + 0.5;
+            }
+    if (m.pixeles > 0) {
+        m.columna /= m.pixeles;
+        m.fila /= m.pixeles;
+    }
+    return m;
 }
 
 // Any frame of the game from its start distance: the walls show.
@@ -164,6 +196,23 @@ TEST(Maze6E2e, StartViewAndReadyFromAfar)
     EXPECT_TRUE(keepIfFailed(countPixels(inicio.img, colour::blue) > 20000, inicio.img, "maze6-walls"));
     auto suelo = [](Rgb c) { return c.g > 80 && c.b > 70 && c.r < c.g / 2 + 10 && c.b < c.g + 10; };
     EXPECT_TRUE(keepIfFailed(countPixels(inicio.img, suelo) > 50000, inicio.img, "maze6-floor"));
+
+    // The game shows the board from the orbit's start: 20 away, azimuth 0, elevation 40. Pellets on the
+    // Nomper's row, three rows nearer and six rows farther, left and right, stand where that camera puts
+    // them; another distance or angle moves some of them by many pixels.
+    const int celdas[][2] = {{22, 5}, {22, 20}, {25, 9}, {25, 16}, {16, 5}, {16, 20}};
+    bool enSuSitio = true;
+    for (const auto& celda : celdas) {
+        const int fila = celda[0], columna = celda[1];
+        Pixel p = enPantalla(20, (columna + 1) * 1.2 - 0.2, 0.8, (fila + 1) * 1.2 - 0.2);
+        Mancha m = manchaCerca(inicio.img, p, 10, pelota);
+        bool aqui = m.pixeles > 60 && std::abs(m.columna - p.columna) < 2 && std::abs(m.fila - p.fila) < 2;
+        EXPECT_TRUE(aqui) << "pellet (" << fila << ", " << columna << ") expected at (" << p.columna << ", "
+                          << p.fila << "), seen " << m.pixeles << " pixels centred at (" << m.columna << ", "
+                          << m.fila << ")";
+        enSuSitio = enSuSitio && aqui;
+    }
+    keepIfFailed(enSuSitio, inicio.img, "maze6-start-orbit");
 
     alejar(g);  // back off until the top edge and its text show
     auto hayTexto = [&](const Image& i) { return anchoDelTexto(i, LEJOS) > 100; };

@@ -45,11 +45,18 @@ inline std::time_t relojFalso()
     return segundos;
 }
 
-// Advances the fake clock by ms, firing every timer that falls due on the way, in order.
+// Advances the fake clock by ms, firing every timer that falls due on the way, in order. A game that
+// re-arms a timer without letting the clock move would fire for ever: past a bound far above any real
+// run, that fails the test instead.
 inline void avanzar(long ms)
 {
+    const int MAX_DISPAROS = 100000;
     long fin = ahora + ms;
-    for (;;) {
+    for (int disparos = 0;; ++disparos) {
+        if (disparos == MAX_DISPAROS) {
+            ADD_FAILURE() << MAX_DISPAROS << " timers fired within " << ms << " ms at " << ahora << " ms";
+            break;
+        }
         auto it =
             std::min_element(pendientes.begin(), pendientes.end(), [](const Armado& a, const Armado& b) {
                 return a.vence != b.vence ? a.vence < b.vence : a.orden < b.orden;

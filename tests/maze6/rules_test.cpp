@@ -317,3 +317,63 @@ TEST_F(Juego, WholeCellStepFromOffCentreStaysInTheNextCell)
     specialfuncup(GLUT_KEY_LEFT, 0, 0);  // and it can still turn
     EXPECT_EQ(nom_dir, IZQUIERDA);
 }
+
+namespace {
+
+// The rules' settings as the program starts them, taken before any test or fixture touches them.
+struct Inicio {
+    int puntos, racha, pantalla, pastillas_comidas, tiempo_especial, resto, actual, vidas, nom_mouth_dir;
+    bool fin_pastilla, esperando, pausa, alambres;
+    char msg0, msg20;
+    int pasos[5];
+    float coefs[4], sol[4];
+    int cam_state;
+};
+const Inicio inicio = {puntos,
+                       racha,
+                       pantalla,
+                       pastillas_comidas,
+                       tiempo_especial,
+                       resto,
+                       actual,
+                       vidas,
+                       nom_mouth_dir,
+                       fin_pastilla,
+                       esperando,
+                       pausa,
+                       alambres,
+                       msg[0],
+                       msg2[0],
+                       {paso_nom, paso_cyan, paso_red, paso_orange, paso_pink},
+                       {cyan_coef, red_coef, orange_coef, pink_coef},
+                       {sun_pos[0], sun_pos[1], sun_pos[2], sun_pos[3]},
+                       cam_state};
+
+}  // namespace
+
+TEST(Maze6Inicio, TheRulesSpeedsLightAndFlagsStartAsTheProgramStartsThem)
+{
+    EXPECT_EQ(inicio.puntos, 0);
+    EXPECT_EQ(inicio.racha, 0);
+    EXPECT_EQ(inicio.pantalla, 0);
+    EXPECT_EQ(inicio.pastillas_comidas, 0);
+    EXPECT_EQ(inicio.tiempo_especial, 26000);
+    EXPECT_EQ(inicio.resto, 0);
+    EXPECT_EQ(inicio.actual, 0);
+    EXPECT_EQ(inicio.vidas, 3);
+    EXPECT_EQ(inicio.nom_mouth_dir, 0);
+    EXPECT_FALSE(inicio.fin_pastilla);
+    EXPECT_FALSE(inicio.esperando);
+    EXPECT_TRUE(inicio.pausa);
+    EXPECT_FALSE(inicio.alambres);
+    EXPECT_EQ(inicio.msg0, '\0');
+    EXPECT_EQ(inicio.msg20, '\0');
+    const int pasos[5] = {2, 3, 4, 5, 6};
+    const float coefs[4] = {0.7f, 0.8f, 0.9f, 1.0f}, sol[4] = {-1, 1, 1, 1};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(inicio.pasos[i], pasos[i]) << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(inicio.coefs[i], coefs[i]) << i;
+        EXPECT_FLOAT_EQ(inicio.sol[i], sol[i]) << i;
+    }
+    EXPECT_EQ(inicio.cam_state, 0);
+}
