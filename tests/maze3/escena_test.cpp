@@ -58,6 +58,10 @@ TEST_F(Maze3GlTest, StartUpSetsTheGlStateCompilesTheFixedListsAndLoadsEveryTextu
     glGetIntegerv(GL_BLEND_DST, &destino);
     EXPECT_EQ(GL_SRC_ALPHA, origen);
     EXPECT_EQ(GL_ONE_MINUS_SRC_ALPHA, destino);
+    // The local viewer is on until the first frame with a light on applies the lights' own setting.
+    GLint local_viewer = 0;
+    glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &local_viewer);
+    EXPECT_EQ(GL_TRUE, local_viewer);
     for (GLuint l = 1; l <= 32; l++) EXPECT_TRUE(glIsList(l)) << l;
     for (int i = 0; i < NUM_TEXTURAS; i++)
         for (GLuint tex : {texPared[i], texPiso[i]}) {

@@ -258,29 +258,46 @@ TEST_F(Maze3GlTest, TheCameraKeepsTheNomperAtTheCentreHoweverTheBoardIsTurned)
     reshape(gltest::kWidth, gltest::kHeight);
 }
 
-TEST_F(Maze3GlTest, AtStartThePowerPelletsLieWhereTheCameraShowsThem)
+TEST_F(Maze3GlTest, ThePowerPelletsLieWhereTheCameraShowsThemAtStartAndOnATurnedBoard)
 {
-    // The start view of a 600 by 400 window: 40 degrees of field of view, the eye at (0, 30, -20), the board
-    // magnified 2.5 times about the Nomper at (11, 7). Pellets float 0.5 above their cells.
-    reshape(600, 400);
-    initTransformation();
-    GLdouble mv[16], pr[16];
-    GLint vp[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    glGetIntegerv(GL_VIEWPORT, vp);
-    struct Caso {
-        int x, z;
+    // A 600 by 400 window: 40 degrees of field of view, the eye at (0, 30, -20), the board magnified 2.5
+    // times and turned about the Nomper at (11, 7), first the yaw about y, then the tilt about x. Pellets
+    // float 0.5 above their cells.
+    struct Pixel {
         double columna, fila;  // window pixel, top row 0; outside the window where the corner is out of view
     };
-    const Caso casos[] = {
-        {13, 13, 310.9, 71.1}, {13, 1, 126.4, 330.6}, {1, 13, 659.5, 149.2}, {1, 1, 689.5, 553.0}};
-    for (const Caso& c : casos) {
-        ASSERT_EQ(TAB_BOLA_MAGICA, tablero[c.x][c.z]);
-        GLdouble wx, wy, wz;
-        ASSERT_TRUE(gluProject(c.x, 0.5, c.z, mv, pr, vp, &wx, &wy, &wz));
-        EXPECT_NEAR(c.columna, wx, 1.0) << c.x << " " << c.z;
-        EXPECT_NEAR(c.fila, 400 - wy, 1.0) << c.x << " " << c.z;
+    struct Vista {
+        float yaw, tilt;
+        Pixel pastillas[4];  // the power pellets at (13, 13), (13, 1), (1, 13) and (1, 1)
+    };
+    const int celdas[4][2] = {{13, 13}, {13, 1}, {1, 13}, {1, 1}};
+    const Vista vistas[] = {
+        // The start view, not turned.
+        {0, 0, {{310.9, 71.1}, {126.4, 330.6}, {659.5, 149.2}, {689.5, 553.0}}},
+        // Tilted 20 degrees alone.
+        {0, 20, {{308.4, 118.2}, {119.6, 261.4}, {631.4, 198.6}, {751.2, 487.0}}},
+        // Turned 100 degrees of yaw and 330 of tilt.
+        {100, 330, {{88.2, 130.0}, {464.1, 334.4}, {231.3, -55.7}, {466.1, 101.7}}},
+    };
+    reshape(600, 400);
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    for (const Vista& v : vistas) {
+        angulo_y = v.yaw;
+        angulo_z = v.tilt;
+        initTransformation();
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+        glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        glGetIntegerv(GL_VIEWPORT, vp);
+        for (int i = 0; i < 4; i++) {
+            const int x = celdas[i][0], z = celdas[i][1];
+            ASSERT_EQ(TAB_BOLA_MAGICA, tablero[x][z]);
+            GLdouble wx, wy, wz;
+            ASSERT_TRUE(gluProject(x, 0.5, z, mv, pr, vp, &wx, &wy, &wz));
+            EXPECT_NEAR(v.pastillas[i].columna, wx, 1.0) << v.yaw << " " << v.tilt << ": " << x << " " << z;
+            EXPECT_NEAR(v.pastillas[i].fila, 400 - wy, 1.0)
+                << v.yaw << " " << v.tilt << ": " << x << " " << z;
+        }
     }
     // The perspective itself: 40 degrees high, the window's aspect, near plane 1, far plane 100.
     const double f = 1 / std::tan(20 * 3.14159265358979 / 180);
@@ -366,10 +383,12 @@ struct Inicio {
     int lejania_y, lejania_z;
     float angulo_y, angulo_z;
     int dir_rotacion, estado_boton, vista, textura_actual, nomper_estado, auxi, nomper_muerto, poder;
+    int x_m, z_m, width, height;
 };
-const Inicio inicio = {direccion,      ultima_flecha, pausa,        lejania_y,     lejania_z,
-                       angulo_y,       angulo_z,      dir_rotacion, estado_boton,  vista,
-                       textura_actual, nomper_estado, auxi,         nomper_muerto, poder};
+const Inicio inicio = {
+    direccion,    ultima_flecha, pausa, lejania_y,      lejania_z,     angulo_y, angulo_z,
+    dir_rotacion, estado_boton,  vista, textura_actual, nomper_estado, auxi,     nomper_muerto,
+    poder,        x_m,           z_m,   width,          height};
 
 }  // namespace
 
@@ -390,4 +409,8 @@ TEST(Maze3Inicio, TheCameraInputViewAndAnimationStartAsTheProgramStartsThem)
     EXPECT_EQ(1, inicio.auxi);
     EXPECT_EQ(10, inicio.nomper_muerto);
     EXPECT_EQ(0, inicio.poder);
+    EXPECT_EQ(0, inicio.x_m);
+    EXPECT_EQ(0, inicio.z_m);
+    EXPECT_EQ(0, inicio.width);
+    EXPECT_EQ(0, inicio.height);
 }
