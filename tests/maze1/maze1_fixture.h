@@ -52,7 +52,7 @@ class Maze1Test : public ::testing::Test {
         static const float luz[4] = {-40, 20, 40, 0};
         settings->setVelocidad(2);
         settings->setSombreado(2);
-        while (settings->getZoom() > 0) settings->decZoom();
+        ponerZoom(0);
         settings->setPaused(true);
         settings->enableAspect(ASPECT_TEXTURE, false);
         settings->enableAspect(ASPECT_COLOR, true);
@@ -71,6 +71,15 @@ class Maze1Test : public ::testing::Test {
         ctrl = false;
         tics = 0;
         ortho = false;
+    }
+
+    // Takes the zoom to step `z` with the game's own steps; when they never get there (a wrong bound),
+    // the test fails instead of stepping for ever.
+    void ponerZoom(int z)
+    {
+        for (int n = 0; n < 20 && settings->getZoom() < z; n++) settings->addZoom();
+        for (int n = 0; n < 20 && settings->getZoom() > z; n++) settings->decZoom();
+        EXPECT_EQ(z, settings->getZoom()) << "20 zoom steps never reach " << z;
     }
 
     Nomper* nomper() { return board->getNomper(); }

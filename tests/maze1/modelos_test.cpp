@@ -393,7 +393,8 @@ TEST_F(MenuTest, RestartAfterGameOverGivesAFreshBoard)
 {
     board->moverNomper(DERECHA);
     board->moverNomper(DERECHA);
-    while (!nomper()->estaMuerto()) nomper()->decVidas();
+    for (int n = 0; n < 10 && !nomper()->estaMuerto(); n++) nomper()->decVidas();
+    ASSERT_TRUE(nomper()->estaMuerto()) << "10 lost lives never end the game";
     board->setEstadoJuego(FIN_JUEGO);
     fantasma(1)->setPosicion(celda(-18, -18), IZQUIERDA);
     settings->setVelocidad(1);

@@ -10,20 +10,26 @@ using FantasmaTest = Maze1Test;
 
 TEST_F(NomperTest, ExtraLifeComesOnlyAboveEachMultipleOfThreeThousand)
 {
+    // Awards `puntos` until the score reaches `puntaje`; false when a thousand awards do not get there.
+    const auto puntuarHasta = [this](int puntaje, int puntos) {
+        for (int n = 0; n < 1000 && nomper()->getPuntaje() < puntaje; n++) nomper()->addPuntaje(puntos);
+        return nomper()->getPuntaje() >= puntaje;
+    };
     struct Paso {
         int puntos;  // awarded until the score reaches `puntaje`
         int puntaje, vidas;
     };
     const Paso pasos[] = {{15, 3000, 3}, {15, 3015, 4}, {15, 6000, 4}, {15, 6015, 5}};
     for (const Paso& p : pasos) {
-        while (nomper()->getPuntaje() < p.puntaje) nomper()->addPuntaje(p.puntos);
+        ASSERT_TRUE(puntuarHasta(p.puntaje, p.puntos))
+            << "awards of " << p.puntos << " never reach " << p.puntaje;
         EXPECT_EQ(p.puntaje, nomper()->getPuntaje());
         EXPECT_EQ(p.vidas, nomper()->getVidas()) << "at " << p.puntaje;
     }
     // A new game starts the extra-life steps over.
     nomper()->resetearNomper();
     EXPECT_EQ(3, nomper()->getVidas());
-    while (nomper()->getPuntaje() < 3000) nomper()->addPuntaje(15);
+    ASSERT_TRUE(puntuarHasta(3000, 15)) << "awards of 15 never reach 3000";
     EXPECT_EQ(3, nomper()->getVidas());
     nomper()->addPuntaje(15);
     EXPECT_EQ(4, nomper()->getVidas());

@@ -193,8 +193,7 @@ TEST_F(ShellTest, ProjectionFollowsWindowShapeZoomAndMode)
     };
     for (const Caso& c : casos) {
         reshape(c.w, c.h);
-        while (settings->getZoom() < c.zoom) settings->addZoom();
-        while (settings->getZoom() > c.zoom) settings->decZoom();
+        ponerZoom(c.zoom);
         ortho = c.orto;
         initTransformation();
         double m[16];
