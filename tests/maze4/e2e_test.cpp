@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -70,6 +72,25 @@ bool sigueIgual(Game& game, const Image& ref, Rect salvo, Image* ultima)
 {
     *ultima = game.screenshotUntil([&](const Image& img) { return !igualQue(ref, img, salvo); }, 1.0);
     return igualQue(ref, *ultima, salvo);
+}
+
+// The mean position of the pixels of class `c` inside `r`, and how many there are.
+struct Mancha {
+    double x = 0, y = 0;
+    int n = 0;
+};
+Mancha manchaEn(const Image& img, Rect r, const ColourClass& c)
+{
+    Mancha m;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, img.height); ++y)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, img.width); ++x)
+            if (c(img.at(x, y))) {
+                m.x += x;
+                m.y += y;
+                ++m.n;
+            }
+    if (m.n > 0) m.x /= m.n, m.y /= m.n;
+    return m;
 }
 
 // Waits until the standard output holds `n` complete dumps of the Home key; returns the output.
@@ -214,6 +235,32 @@ TEST(Maze4EndToEnd, WindowHelpTextSceneArrowDumpAndEsc)
     keepScreenshot(inicio, "maze4_start");
     ASSERT_TRUE(keepIfFailed(hayEscena(inicio), inicio, "maze4_start"));
     EXPECT_EQ(AYUDA, game.output());
+
+    // The free camera as the start-up places it from the Nomper's start (44, 3, 64): the eye at
+    // (44, 83, 164), looking at (45.5, -17, 32). Through the 800 by 600 frustum the Nomper's centre falls
+    // on (392, 324) of the window, and the lives of a new game, three icons upright from (12, 6, -3) and
+    // 8 units apart, on (230, 103), (270, 103) and (310, 103); the place of a fourth, (350, 103), is empty.
+    struct Sitio {
+        const char* que;
+        int x, y, lado;  // expected centre, and the side of the square searched around it
+        int minimo;      // yellow pixels there at least
+    };
+    const Sitio sitios[] = {{"the Nomper", 392, 324, 90, 600},
+                            {"life 1", 230, 103, 30, 150},
+                            {"life 2", 270, 103, 30, 150},
+                            {"life 3", 310, 103, 30, 150}};
+    bool enSuSitio = true;
+    for (const Sitio& s : sitios) {
+        const Mancha m =
+            manchaEn(inicio, {s.x - s.lado / 2, s.y - s.lado / 2, s.lado, s.lado}, colour::yellow);
+        const bool bien = m.n >= s.minimo && std::abs(m.x - s.x) <= 6 && std::abs(m.y - s.y) <= 6;
+        EXPECT_TRUE(bien) << s.que << ": " << m.n << " yellow pixels centred on (" << m.x << ", " << m.y
+                          << "), expected on (" << s.x << ", " << s.y << ")";
+        enSuSitio = enSuSitio && bien;
+    }
+    const bool sinCuarta = countPixels(inicio, {335, 88, 30, 30}, colour::yellow) == 0;
+    EXPECT_TRUE(sinCuarta) << "a fourth life";
+    keepIfFailed(enSuSitio && sinCuarta, inicio, "maze4_start_camera");
 
     // Nothing moves until an arrow key releases the halt, though the tick redraws all the time (the
     // only thing that turns while halted, the cherry, is not out at the start).

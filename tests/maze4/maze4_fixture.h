@@ -23,15 +23,22 @@ const int TICKS_NORMAL = 4, TICKS_ASUSTADO = 7, TICKS_A_CASA = 2;               
 const int CUENTA_PERSECUCION = 22;  // plans of ghost 0 between two random ones
 }  // namespace regla
 
-// Next answers of rand; 0 once used up.
+// Next answers of rand; once used up, 0, 1, 2, 3, 0, 1 and so on: a game that draws again and again
+// until some direction suits it then meets every direction within four draws, instead of drawing the
+// same number for ever.
 inline std::deque<int> azar;
+inline int azarSiguiente = 0;  // the answer once `azar` is used up
 // One-shot timers armed: delay and callback.
 inline std::vector<std::pair<unsigned, void (*)(int)>> timers;
 inline int salida = -1;  // status handed to exit, -1 none
 
 inline int azarFijo()
 {
-    if (azar.empty()) return 0;
+    if (azar.empty()) {
+        const int r = azarSiguiente;
+        azarSiguiente = (azarSiguiente + 1) % 4;
+        return r;
+    }
     const int r = azar.front();
     azar.pop_front();
     return r;
@@ -88,6 +95,7 @@ class Juego : public ::testing::Test {
         armarTimer = timerAnotado;
         salir = salirAnotado;
         azar.clear();
+        azarSiguiente = 0;
         timers.clear();
         salida = -1;
         milliseconds_per_frame = 28;

@@ -363,3 +363,41 @@ TEST_F(Reglas, DisplaySwitchesSurviveANewLife)
 }
 
 }  // namespace
+
+namespace {
+
+// Globals as the program starts them, taken while this binary is initialised, before any test: the
+// fixtures and tests set these themselves before they look at them, so only here are the program's own
+// values seen.
+struct Inicio {
+    int milliseconds_per_frame, contadorComiendo, angulo_bola_z, mostrarPuntos;
+    XYZ posicionPuntos;
+    int width, height;
+    bool luces, texturas;
+};
+const Inicio inicio = {milliseconds_per_frame,
+                       contadorComiendo,
+                       angulo_bola_z,
+                       mostrarPuntos,
+                       posicionPuntos,
+                       width,
+                       height,
+                       luces,
+                       texturas};
+
+TEST(Maze4Inicio, TickPeriodCountersWindowAndSwitchesStartAsTheProgramStartsThem)
+{
+    EXPECT_EQ(28, inicio.milliseconds_per_frame);
+    EXPECT_EQ(0, inicio.contadorComiendo);
+    EXPECT_EQ(0, inicio.angulo_bola_z);
+    EXPECT_EQ(0, inicio.mostrarPuntos);
+    EXPECT_EQ(0, inicio.posicionPuntos.x);
+    EXPECT_EQ(0, inicio.posicionPuntos.y);
+    EXPECT_EQ(0, inicio.posicionPuntos.z);
+    EXPECT_EQ(0, inicio.width);
+    EXPECT_EQ(0, inicio.height);
+    EXPECT_TRUE(inicio.luces);
+    EXPECT_TRUE(inicio.texturas);
+}
+
+}  // namespace
