@@ -9,6 +9,7 @@
 #include <deque>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,26 @@
 namespace m2 {
 
 // Fixed random numbers, clock and timer for the steering and the frame.
-inline std::deque<int> azar;  // next answers of rand; 0 once used up
+inline std::deque<int> azar;  // next answers of rand; once used up, 0, 1, 2, 3, 0, ... from the last srand
 inline int sembrados = 0;     // calls of srand
 inline unsigned ultimaSemilla = 0;
-inline int salidas = -1;  // status given to exit, -1 none
+inline int sacadosTrasSemilla = 0;  // numbers drawn since the last srand
+inline int pasoDelPaseo = 0;        // where the walk after the queue stands
+inline int salidas = -1;            // status given to exit, -1 none
 
+// A ghost step seeds once and then draws a handful of numbers: a step that draws this many has a loop that
+// would never end.
+const int MAX_SACADOS_POR_SEMILLA = 1000;
+
+// The queued answers in order; after them a walk through every remainder mod 4, so that a draw-until-open
+// loop ends as soon as any way is open, whichever way the game wants. Like the real generator, the walk
+// starts again at every srand. A step that draws too many ends the test with an exception.
 inline int azarFijo()
 {
-    if (azar.empty()) return 0;
+    if (++sacadosTrasSemilla > MAX_SACADOS_POR_SEMILLA)
+        throw std::runtime_error("a ghost step drew more than " + std::to_string(MAX_SACADOS_POR_SEMILLA) +
+                                 " random numbers after one srand: its draw-until-open loop never ends");
+    if (azar.empty()) return pasoDelPaseo++ % 4;
     int r = azar.front();
     azar.pop_front();
     return r;
@@ -33,6 +46,8 @@ inline void sembrarFijo(unsigned s)
 {
     ++sembrados;
     ultimaSemilla = s;
+    sacadosTrasSemilla = 0;
+    pasoDelPaseo = 0;
 }
 inline time_t relojFijo(time_t*)
 {
@@ -59,14 +74,16 @@ inline void ponerTablero(const std::vector<std::string>& filas)
 }
 
 // Whether `board` holds every cell that the game's file Tablero/board<n>.txt gives, read here by a plain
-// split at line feeds and commas.
-inline ::testing::AssertionResult tieneTablero(int n)
+// split at line feeds and commas; with `restoEnCero`, also whether every cell that the file does not give
+// holds 0.
+inline ::testing::AssertionResult tieneTablero(int n, bool restoEnCero = false)
 {
     const std::string nombre = std::string(MAZE_DIR) + "/Tablero/board" + std::to_string(n) + ".txt";
     std::ifstream archivo(nombre);
     if (!archivo) return ::testing::AssertionFailure() << "cannot read " << nombre;
     std::string linea;
     int celdas = 0;
+    std::vector<std::vector<bool>> dada(TAM_BOARD, std::vector<bool>(TAM_BOARD, false));
     for (int y = 0; std::getline(archivo, linea); ++y) {
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
         std::istringstream campos(linea);
@@ -75,9 +92,15 @@ inline ::testing::AssertionResult tieneTablero(int n)
             if (board[x][y] != std::atoi(campo.c_str()))
                 return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") holds "
                                                      << board[x][y] << ", " << nombre << " gives " << campo;
+            dada[x][y] = true;
         }
     }
     if (celdas == 0) return ::testing::AssertionFailure() << nombre << " gives no cell";
+    for (int x = 0; restoEnCero && x < TAM_BOARD; ++x)
+        for (int y = 0; y < TAM_BOARD; ++y)
+            if (!dada[x][y] && board[x][y] != 0)
+                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << "), which " << nombre
+                                                     << " does not give, holds " << board[x][y] << ", not 0";
     return ::testing::AssertionSuccess();
 }
 
@@ -112,8 +135,10 @@ struct Arranque {
     // After init.
     int nivelTrasInit;
     bool tablero1;
+    bool restoEnCero;  // every cell that level 1's file does not give holds 0
     int nomperX, nomperY, nomperDir, fantasmaX[4], fantasmaY[4], fantasmaInitX[4], fantasmaInitY[4],
         fantasmaDir[4], fantasmaEstado[4];
+    GLint fantasmaTextura[4];  // texture object that ghost i's list leaves bound when run, 0 for none
     GLboolean luces, luz0, luz1, colorMaterial, blend, lineSmooth, textura2D, profundidad;
     GLint caraColorMaterial, modoColorMaterial, sombreado, funcionProfundidad, blendSrc, blendDst,
         perspectiva, alineacion;
@@ -164,6 +189,7 @@ inline void tomarTrasInit()
     Arranque& a = arranque;
     a.nivelTrasInit = nivel;
     a.tablero1 = tieneTablero(1);
+    a.restoEnCero = tieneTablero(1, true);
     a.nomperX = nomper->getXPos();
     a.nomperY = nomper->getYPos();
     a.nomperDir = nomper->getDir();
@@ -202,6 +228,17 @@ inline void tomarTrasInit()
     glGetMaterialfv(GL_BACK, GL_SHININESS, &a.brilloMaterial[1]);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, a.colorFondo);
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &a.profundidadFondo);
+    // Each ghost's list run once, writing no pixel: one made in the textured mode binds the ghosts' texture
+    // object and leaves it bound. Every state it changes is given back.
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    for (int i = 0; i < 4; ++i) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glCallList(static_cast<GLuint>(fantasmas[i]->getCallList()));
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &a.fantasmaTextura[i]);
+    }
+    glPopAttrib();
 }
 
 class Juego : public ::testing::Test {
@@ -225,6 +262,8 @@ class Juego : public ::testing::Test {
         salir = salirFijo;
         azar.clear();
         sembrados = 0;
+        sacadosTrasSemilla = 0;
+        pasoDelPaseo = 0;
         salidas = -1;
         estadoJuego = ESTADO_INICIO;
         animating = false;

@@ -64,6 +64,7 @@ TEST_F(Arranque, InitLoadsLevelOneAndPlacesTheCharacters)
     const m2::Arranque& a = arranque;
     EXPECT_EQ(a.nivelTrasInit, 1);
     EXPECT_TRUE(a.tablero1);
+    EXPECT_TRUE(a.restoEnCero) << "the whole grid is cleared before level 1 is read";
     EXPECT_EQ(a.nomperX, 2);
     EXPECT_EQ(a.nomperY, 2);
     EXPECT_EQ(a.nomperDir, LEFT);
@@ -75,6 +76,7 @@ TEST_F(Arranque, InitLoadsLevelOneAndPlacesTheCharacters)
         EXPECT_EQ(a.fantasmaInitY[i], 9);
         EXPECT_EQ(a.fantasmaDir[i], QUIET);
         EXPECT_EQ(a.fantasmaEstado[i], 0);
+        EXPECT_EQ(a.fantasmaTextura[i], 3) << "the start drawing mode is the textured one";
     }
 }
 
