@@ -1,4 +1,4 @@
-// maze5's levels, keys, mouse, menus and lights: what each changes in the game and display state.
+// maze5's start-up, levels, keys, mouse, menus and lights: the state at start and what each changes.
 #include <GL/freeglut.h>
 
 #include <map>
@@ -27,7 +27,77 @@ void tresTableros(const CarpetaTemporal& carpeta)
     listaTableros = buscarTableros();
 }
 
+// The state as the program starts it, read before any fixture or test has touched it.
+struct Inicio {
+    int puntaje, vidasRestantes;
+    bool ganador;
+    int tableroActual;
+    bool modoPoder;
+    int tickPoder, tickIA, parpadeo;
+    float velocidadNomper, velocidadFantasmas;
+    bool soloBordes;
+    std::vector<float> colorCubos;
+    float anguloX, anguloY;
+    std::vector<int> ultimoMouse;
+    int tipoLuz;
+    std::vector<float> posicionLuz;
+};
+const Inicio inicio = {puntaje,
+                       vidasRestantes,
+                       ganador,
+                       tableroActual,
+                       modoPoder,
+                       tickPoder,
+                       tickIA,
+                       parpadeo,
+                       velocidadNomper,
+                       velocidadFantasmas,
+                       soloBordes,
+                       {colorCubos, colorCubos + 4},
+                       anguloX,
+                       anguloY,
+                       {ultimoMouse, ultimoMouse + 2},
+                       tipoLuz,
+                       {posicionLuz, posicionLuz + 4}};
+
 }  // namespace
+
+TEST(Maze5Inicio, ScoreLivesCountersSpeedsLooksAndLightStartAsTheProgramStartsThem)
+{
+    EXPECT_EQ(0, inicio.puntaje);
+    EXPECT_EQ(3, inicio.vidasRestantes);
+    EXPECT_FALSE(inicio.ganador);
+    EXPECT_EQ(0, inicio.tableroActual);
+    EXPECT_FALSE(inicio.modoPoder);  // else the first board load would double the ghosts' speed
+    EXPECT_EQ(0, inicio.tickPoder);
+    EXPECT_EQ(0, inicio.tickIA);
+    EXPECT_EQ(0, inicio.parpadeo);
+    EXPECT_EQ(0.15f, inicio.velocidadNomper);
+    EXPECT_EQ(0.15f, inicio.velocidadFantasmas);
+    EXPECT_TRUE(inicio.soloBordes);
+    EXPECT_EQ((std::vector<float>{0.0f, 0.0f, 0.8f, 1.0f}), inicio.colorCubos);
+    EXPECT_EQ(0.0f, inicio.anguloX);
+    EXPECT_EQ(0.0f, inicio.anguloY);
+    EXPECT_EQ((std::vector<int>{0, 0}), inicio.ultimoMouse);
+    EXPECT_EQ(2, inicio.tipoLuz);  // lighting off: the light menus change nothing until a light is chosen
+    EXPECT_EQ((std::vector<float>{0.5f, 1.0f, -0.7f, 0.0f}), inicio.posicionLuz);
+}
+
+// Start-up sets once the GL state that every frame relies on: blending by source alpha, smoothed lines.
+TEST_F(Maze5Test, StartUpBlendsBySourceAlphaAndSmoothsLines)
+{
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glDisable(GL_LINE_SMOOTH);
+    iniciarJuego();
+    GLint origen = 0, destino = 0;
+    glGetIntegerv(GL_BLEND_SRC, &origen);
+    glGetIntegerv(GL_BLEND_DST, &destino);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(GL_SRC_ALPHA, origen);
+    EXPECT_EQ(GL_ONE_MINUS_SRC_ALPHA, destino);
+    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
+}
 
 namespace {
 
@@ -361,9 +431,12 @@ TEST_F(Maze5Test, BoardLoadClearsThePauseAndTheLevelState)
     comido[0] = regresando[1] = fueraDeCasa[2] = true;
     alturaRegreso[5] = 0.6f;
     posNomper[0] = 3.0f;
-    posFantasma[2][1] = -6.0f;
+    for (int g = 0; g < 3; g++) {
+        posFantasma[g][0] = 7.0f;
+        posFantasma[g][1] = -6.0f;
+        dirFantasma[g][ACTUAL] = dirFantasma[g][ANTERIOR] = ARRIBA;
+    }
     dirNomper[ACTUAL] = DERECHA;
-    dirFantasma[1][ACTUAL] = ARRIBA;
     cargarNivel("no-existe.txt");
     EXPECT_FALSE(enPausa);
     EXPECT_FALSE(muriendo);
@@ -373,10 +446,18 @@ TEST_F(Maze5Test, BoardLoadClearsThePauseAndTheLevelState)
     EXPECT_EQ(0.0f, alturaRegreso[5]);
     EXPECT_EQ(0.0f, posNomper[0]);
     EXPECT_EQ(-7.5f, posNomper[1]);
-    EXPECT_EQ(2.0f, posFantasma[2][0]);
-    EXPECT_EQ(1.5f, posFantasma[2][1]);
     EXPECT_EQ(QUIETO, dirNomper[ACTUAL]);
-    EXPECT_EQ(ABAJO, dirFantasma[1][ACTUAL]);
+    // Each ghost on its start point in the house, heading as at start, its previous direction the same.
+    const struct {
+        float x, y;
+        int dir;
+    } fantasmas[3] = {{-2.0f, 1.5f, IZQUIERDA}, {0.0f, 1.5f, ABAJO}, {2.0f, 1.5f, DERECHA}};
+    for (int g = 0; g < 3; g++) {
+        EXPECT_EQ(fantasmas[g].x, posFantasma[g][0]) << g;
+        EXPECT_EQ(fantasmas[g].y, posFantasma[g][1]) << g;
+        EXPECT_EQ(fantasmas[g].dir, dirFantasma[g][ACTUAL]) << g;
+        EXPECT_EQ(fantasmas[g].dir, dirFantasma[g][ANTERIOR]) << g;
+    }
 }
 
 TEST_F(Maze5Test, LostGameDrawsEveryoneWhereTheyStand)

@@ -182,7 +182,8 @@ TEST_F(Maze5Test, PowerPelletsHalveTheGhostSpeedOnceAndRestartTheCount)
     EXPECT_FLOAT_EQ(0.075f, velocidadFantasmas);
     EXPECT_EQ(0, tickPoder);
     dirNomper[ACTUAL] = dirNomper[ANTERIOR] = QUIETO;
-    while (tickPoder < 200) avanzarTick();
+    for (int t = 0; t < 1000 && tickPoder < 200; t++) avanzarTick();
+    ASSERT_GE(tickPoder, 200) << "the power count stopped: 1000 ticks did not bring it to 200";
     EXPECT_TRUE(modoPoder);
     avanzarTick();
     EXPECT_FALSE(modoPoder);
@@ -506,10 +507,11 @@ TEST_F(Maze5Test, EatenGhostFliesAtTheGhostSpeedOfEachFrame)
     animarRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
     EXPECT_FLOAT_EQ(0.225f, alturaRegreso[6]);
     int frames = 0;
-    while (alturaRegreso[6] < 1.5f) {
+    for (int k = 0; k < 100 && alturaRegreso[6] < 1.5f; k++) {
         EXPECT_FALSE(regresando[2]);
         animarRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);
     }
+    ASSERT_GE(alturaRegreso[6], 1.5f) << "the rise stopped: 100 frames did not bring it to 1.5";
     EXPECT_TRUE(regresando[2]);
     while (comido[2] && ++frames < 1000)
         animarRegreso(2.0f, 1.5f, posFantasma[2][0], posFantasma[2][1], "F3", f);

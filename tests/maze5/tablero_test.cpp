@@ -65,6 +65,7 @@ TEST_F(Maze5Test, BoardReaderCodesLinesAndTheImposedHouse)
 TEST_F(Maze5Test, BoardReaderSurvivesShortOddAndMissingFiles)
 {
     CarpetaTemporal carpeta;
+    Plazo plazo(30);
     std::string binario;
     for (int k = 0; k < 3000; k++) binario += char((k * 37 + 11) % 256);
     const struct {
