@@ -324,7 +324,7 @@ namespace {
 struct Inicio {
     int puntos, racha, pantalla, pastillas_comidas, tiempo_especial, resto, actual, vidas, nom_mouth_dir;
     bool fin_pastilla, esperando, pausa, alambres;
-    char msg0, msg20;
+    char msg, msg2;  // the first character of each overlay text
     int pasos[5];
     float coefs[4], sol[4];
     int cam_state;
@@ -366,8 +366,8 @@ TEST(Maze6Inicio, TheRulesSpeedsLightAndFlagsStartAsTheProgramStartsThem)
     EXPECT_FALSE(inicio.esperando);
     EXPECT_TRUE(inicio.pausa);
     EXPECT_FALSE(inicio.alambres);
-    EXPECT_EQ(inicio.msg0, '\0');
-    EXPECT_EQ(inicio.msg20, '\0');
+    EXPECT_EQ(inicio.msg, '\0');
+    EXPECT_EQ(inicio.msg2, '\0');
     const int pasos[5] = {2, 3, 4, 5, 6};
     const float coefs[4] = {0.7f, 0.8f, 0.9f, 1.0f}, sol[4] = {-1, 1, 1, 1};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(inicio.pasos[i], pasos[i]) << i;
