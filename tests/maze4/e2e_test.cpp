@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -72,25 +71,6 @@ bool sigueIgual(Game& game, const Image& ref, Rect salvo, Image* ultima)
 {
     *ultima = game.screenshotUntil([&](const Image& img) { return !igualQue(ref, img, salvo); }, 1.0);
     return igualQue(ref, *ultima, salvo);
-}
-
-// The mean position of the pixels of class `c` inside `r`, and how many there are.
-struct Mancha {
-    double x = 0, y = 0;
-    int n = 0;
-};
-Mancha manchaEn(const Image& img, Rect r, const ColourClass& c)
-{
-    Mancha m;
-    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, img.height); ++y)
-        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, img.width); ++x)
-            if (c(img.at(x, y))) {
-                m.x += x;
-                m.y += y;
-                ++m.n;
-            }
-    if (m.n > 0) m.x /= m.n, m.y /= m.n;
-    return m;
 }
 
 // Waits until the standard output holds `n` complete dumps of the Home key; returns the output.
@@ -251,10 +231,9 @@ TEST(Maze4EndToEnd, WindowHelpTextSceneArrowDumpAndEsc)
                             {"life 3", 310, 103, 30, 150}};
     bool enSuSitio = true;
     for (const Sitio& s : sitios) {
-        const Mancha m =
-            manchaEn(inicio, {s.x - s.lado / 2, s.y - s.lado / 2, s.lado, s.lado}, colour::yellow);
-        const bool bien = m.n >= s.minimo && std::abs(m.x - s.x) <= 6 && std::abs(m.y - s.y) <= 6;
-        EXPECT_TRUE(bien) << s.que << ": " << m.n << " yellow pixels centred on (" << m.x << ", " << m.y
+        const Spot m = spotOf(inicio, {s.x - s.lado / 2, s.y - s.lado / 2, s.lado, s.lado}, colour::yellow);
+        const bool bien = m.count >= s.minimo && std::abs(m.x - s.x) <= 6 && std::abs(m.y - s.y) <= 6;
+        EXPECT_TRUE(bien) << s.que << ": " << m.count << " yellow pixels centred on (" << m.x << ", " << m.y
                           << "), expected on (" << s.x << ", " << s.y << ")";
         enSuSitio = enSuSitio && bien;
     }

@@ -117,29 +117,6 @@ bool alInicio(const Image& i)
            countPixels(i, {270, 278, 92, 40}, pelota) > 250;
 }
 
-// The centre of the pixels of a class within `radio` of a point, and how many there are.
-struct Mancha {
-    int pixeles;
-    double columna, fila;
-};
-
-Mancha manchaCerca(const Image& img, Pixel p, int radio, bool (*clase)(Rgb))
-{
-    Mancha m = {0, 0, 0};
-    for (int y = static_cast<int>(p.fila) - radio; y <= static_cast<int>(p.fila) + radio; ++y)
-        for (int x = static_cast<int>(p.columna) - radio; x <= static_cast<int>(p.columna) + radio; ++x)
-            if (x >= 0 && y >= 0 && x < img.width && y < img.height && clase(img.at(x, y))) {
-                ++m.pixeles;
-                m.columna += x + 0.5;  // the centre of the pixel
-                m.fila += y + 0.5;
-            }
-    if (m.pixeles > 0) {
-        m.columna /= m.pixeles;
-        m.fila /= m.pixeles;
-    }
-    return m;
-}
-
 // Any frame of the game from its start distance: the walls show.
 bool muestraEscena(const Image& i)
 {
@@ -205,11 +182,14 @@ TEST(Maze6E2e, StartViewAndReadyFromAfar)
     for (const auto& celda : celdas) {
         const int fila = celda[0], columna = celda[1];
         Pixel p = enPantalla(20, (columna + 1) * 1.2 - 0.2, 0.8, (fila + 1) * 1.2 - 0.2);
-        Mancha m = manchaCerca(inicio.img, p, 10, pelota);
-        bool aqui = m.pixeles > 60 && std::abs(m.columna - p.columna) < 2 && std::abs(m.fila - p.fila) < 2;
+        const int radio = 10;
+        const int x0 = static_cast<int>(p.columna) - radio, y0 = static_cast<int>(p.fila) - radio;
+        Spot m = spotOf(inicio.img, {x0, y0, 2 * radio + 1, 2 * radio + 1}, pelota);
+        double centroX = m.x + 0.5, centroY = m.y + 0.5;  // the mean of the pixels' centres
+        bool aqui = m.count > 60 && std::abs(centroX - p.columna) < 2 && std::abs(centroY - p.fila) < 2;
         EXPECT_TRUE(aqui) << "pellet (" << fila << ", " << columna << ") expected at (" << p.columna << ", "
-                          << p.fila << "), seen " << m.pixeles << " pixels centred at (" << m.columna << ", "
-                          << m.fila << ")";
+                          << p.fila << "), seen " << m.count << " pixels centred at (" << centroX << ", "
+                          << centroY << ")";
         enSuSitio = enSuSitio && aqui;
     }
     keepIfFailed(enSuSitio, inicio.img, "maze6-start-orbit");

@@ -88,6 +88,23 @@ int countPixels(const Image& img, const ColourClass& cls)
     return countPixels(img, {0, 0, img.width, img.height}, cls);
 }
 
+Spot spotOf(const Image& img, Rect r, const ColourClass& cls)
+{
+    Spot s;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, img.height); ++y)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, img.width); ++x)
+            if (cls(img.at(x, y))) {
+                ++s.count;
+                s.x += x;
+                s.y += y;
+            }
+    if (s.count > 0) {
+        s.x /= s.count;
+        s.y /= s.count;
+    }
+    return s;
+}
+
 int countDifferent(const Image& a, const Image& b, Rect r, int tol)
 {
     if (a.width != b.width || a.height != b.height) return r.w * r.h;

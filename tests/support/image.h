@@ -50,6 +50,14 @@ ColourClass near(Rgb ref, int tolerance);       // within tolerance of ref in ev
 int countPixels(const Image& img, Rect r, const ColourClass& cls);
 // Whole image.
 int countPixels(const Image& img, const ColourClass& cls);
+
+// The pixels of a class inside the rectangle (clipped to the image): how many, and the mean of their
+// column and row indices (0 when there are none). A pixel's centre lies 0.5 further on either axis.
+struct Spot {
+    int count = 0;
+    double x = 0, y = 0;
+};
+Spot spotOf(const Image& img, Rect r, const ColourClass& cls);
 // Pixels that differ between two images of the same size inside the rectangle (any channel > tolerance).
 int countDifferent(const Image& a, const Image& b, Rect r, int tolerance = 8);
 
