@@ -135,9 +135,13 @@ TEST_F(BoardTest, NomperStepsBlockWrapAndEat)
     EXPECT_EQ(15, board->getPuntaje());
     EXPECT_EQ(BOLAS_COMUNES - 1, board->getBolasRestantes());
 
-    // Back over the emptied start cell and the eaten pellet: no points.
+    // Back over the emptied start cell and onto the eaten pellet, which lets it pass: no points.
     board->moverNomper(IZQUIERDA);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 0, 2));
+    EXPECT_EQ(IZQUIERDA, nomper()->getDireccion());
     board->moverNomper(DERECHA);
+    EXPECT_TRUE(en(nomper()->getPosicion(), 2, 2));
+    EXPECT_EQ(DERECHA, nomper()->getDireccion());
     EXPECT_EQ(15, board->getPuntaje());
 
     // Through the tunnel both ways; the cell landed on is eaten in the same step.

@@ -344,7 +344,8 @@ std::array<double, 3> centroOjo(const std::array<double, 3>& base, double fuera,
 int ojosEn(const std::vector<Malla>& m, const std::array<double, 3> centros[2], double radio,
            const std::string& que)
 {
-    int ojos = 0;
+    int ojos = 0, fuera = 0;
+    double peor = 0;
     bool visto[2] = {false, false};
     for (const Malla& g : m) {
         if (!g.texturada) continue;
@@ -352,10 +353,12 @@ int ojosEn(const std::vector<Malla>& m, const std::array<double, 3> centros[2], 
         for (const auto& p : g.puntos) {
             const double d0 = std::fabs(distancia(p, centros[0]) - radio);
             const double d1 = std::fabs(distancia(p, centros[1]) - radio);
-            EXPECT_LT(std::min(d0, d1), 1e-4) << que << ": a point off both eyes";
+            fuera += std::min(d0, d1) >= 1e-4;
+            peor = std::max(peor, std::min(d0, d1));
             visto[d0 < d1 ? 0 : 1] = true;
         }
     }
+    EXPECT_EQ(0, fuera) << que << ": points off both eyes, the farthest by " << peor;
     EXPECT_TRUE(visto[0] && visto[1]) << que;
     return ojos;
 }
@@ -364,10 +367,20 @@ int ojosEn(const std::vector<Malla>& m, const std::array<double, 3> centros[2], 
 
 TEST_F(DibujoTest, GhostAndNomperMeshesHaveTheirSizesAndPlaces)
 {
-    // The facing direction turns the eyes about the piece's vertical axis: DERECHA not at all, ARRIBA by 90.
-    const std::pair<DireccionMov, double> direcciones[] = {{DERECHA, 0}, {ARRIBA, 90}};
-    for (const auto& [dir, giro] : direcciones) {
-        const std::string lado = dir == DERECHA ? " facing DERECHA" : " facing ARRIBA";
+    // The facing direction turns the eyes and the Nomper's mouth about the piece's vertical axis: DERECHA
+    // not at all, ARRIBA by 90, IZQUIERDA by 180, ABAJO by -90 degrees.
+    struct Direccion {
+        DireccionMov dir;
+        double giro;
+        double fx, fz;  // the facing direction in the world
+        const char* nombre;
+    };
+    const Direccion direcciones[] = {{DERECHA, 0, 1, 0, " facing DERECHA"},
+                                     {ARRIBA, 90, 0, -1, " facing ARRIBA"},
+                                     {IZQUIERDA, 180, -1, 0, " facing IZQUIERDA"},
+                                     {ABAJO, -90, 0, 1, " facing ABAJO"}};
+    for (const auto& [dir, giro, fx, fz, nombre] : direcciones) {
+        const std::string lado = nombre;
         // A ghost at half the model's size: a tube of radius 1 under a half ball reaching 2 above its place,
         // a skirt down to 0.45 below it, eyes of radius 0.25 one unit out and up, 23 degrees to each side.
         Fantasma* f = fantasma(1);
@@ -399,12 +412,14 @@ TEST_F(DibujoTest, GhostAndNomperMeshesHaveTheirSizesAndPlaces)
         // The Nomper: a ball of radius 1.2 centred 0.5 above its place, whole from pole to pole along the
         // horizontal axis across its facing direction; the two mouth faces, half discs of 16 triangles each,
         // within the ball; eyes of radius 0.4 at 0.5 out and 0.8 up from the centre, 40 degrees to each side.
+        // The wide open mouth (frame 5) cuts a wedge of 72 degrees out of the ball toward the facing
+        // direction: the body reaches 1.2 behind but only 1.2 cos 36 degrees ahead.
         nomper()->setPosicion(celda(-6, 10), dir);
         const std::array<double, 3> centro = {-6, 1.75, 10};
-        const int polar = dir == DERECHA ? 2 : 0;  // the world axis across the facing direction
+        const int polar = fx != 0 ? 2 : 0;  // the world axis across the facing direction
         m = mallasDe(nomper());
         int cuerpo = 0, boca = 0;
-        double polo = 0;
+        double polo = 0, delante = -1e9, detras = -1e9;
         for (const Malla& g : m) {
             if (g.texturada) continue;
             for (const auto& p : g.puntos) {
@@ -414,11 +429,16 @@ TEST_F(DibujoTest, GhostAndNomperMeshesHaveTheirSizesAndPlaces)
                 } else {
                     cuerpo += std::fabs(distancia(p, centro) - 1.2) < 1e-4;
                     polo = std::max(polo, std::fabs(p[polar] - centro[polar]));
+                    const double avance = (p[0] - centro[0]) * fx + (p[2] - centro[2]) * fz;
+                    delante = std::max(delante, avance);
+                    detras = std::max(detras, -avance);
                 }
             }
         }
         EXPECT_GT(cuerpo, 1000) << "Nomper" << lado;
         EXPECT_NEAR(1.2, polo, 1e-4) << "Nomper" << lado;
+        EXPECT_NEAR(1.2 * std::cos(36 * M_PI / 180), delante, 0.01) << "mouth of the Nomper" << lado;
+        EXPECT_NEAR(1.2, detras, 0.01) << "back of the Nomper" << lado;
         EXPECT_EQ(2 * 16 * 3, boca) << "Nomper" << lado;
         const std::array<double, 3> ojosNomper[2] = {centroOjo(centro, 0.5, 0.8, -40 + giro),
                                                      centroOjo(centro, 0.5, 0.8, 40 + giro)};

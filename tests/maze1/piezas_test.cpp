@@ -302,6 +302,12 @@ TEST_F(FantasmaTest, CellSharingFollowsGhostOrder)
     EXPECT_TRUE(en(nomper()->getPosicion(), -10, -4));
     EXPECT_EQ(15, board->getPuntaje());
     EXPECT_EQ(3, board->getVidas());
+    // Into the same cell again, its pellet now eaten: the eyes walking home still let the Nomper pass.
+    nomper()->setPosicion(celda(-10, -6), ABAJO);
+    board->moverNomper(ABAJO);
+    EXPECT_TRUE(en(nomper()->getPosicion(), -10, -4));
+    EXPECT_EQ(15, board->getPuntaje());
+    EXPECT_EQ(3, board->getVidas());
 
     // Live ghost 0 with the eyes of ghost 2: the Nomper meets ghost 0.
     fantasma(0)->setEstado(CAZANDO);

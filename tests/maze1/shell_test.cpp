@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Drawer.h"
@@ -93,6 +94,26 @@ TEST_F(ShellTest, EachTickCountsDownThePower)
 
 TEST_F(ShellTest, ArrowKeysMoveOnlyWhileRunningAndPlaying)
 {
+    // From a crossing each arrow steps one cell its own way and turns the Nomper to face it.
+    struct Flecha {
+        int tecla;
+        float x, z;
+        DireccionMov dir;
+    };
+    const Flecha flechas[] = {{GLUT_KEY_LEFT, -16, 0, IZQUIERDA},
+                              {GLUT_KEY_RIGHT, -12, 0, DERECHA},
+                              {GLUT_KEY_UP, -14, -2, ARRIBA},
+                              {GLUT_KEY_DOWN, -14, 2, ABAJO}};
+    for (const Flecha& f : flechas) {
+        const DireccionMov otra = f.dir == IZQUIERDA ? DERECHA : IZQUIERDA;
+        nomper()->setPosicion(celda(-14, 0), otra);
+        special(f.tecla, 0, 0);
+        const Posicion p = nomper()->getPosicion();
+        EXPECT_TRUE(en(p, f.x, f.z)) << "key " << f.tecla << " led to " << p.x << "," << p.z;
+        EXPECT_EQ(f.dir, nomper()->getDireccion()) << "key " << f.tecla;
+    }
+
+    nomper()->setPosicion(celda(0, 2), IZQUIERDA);
     special(GLUT_KEY_RIGHT, 0, 0);
     EXPECT_TRUE(en(nomper()->getPosicion(), 2, 2));
 
@@ -115,6 +136,14 @@ TEST_F(ShellTest, ArrowKeysMoveOnlyWhileRunningAndPlaying)
 
 TEST_F(ShellTest, KeysZoomAndSwitchProjection)
 {
+    // Either case of a letter does the same.
+    const std::pair<unsigned char, int> teclas[] = {{'z', 5}, {'Z', 5}, {'x', 3}, {'X', 3}};
+    for (const auto& [tecla, zoom] : teclas) {
+        ponerZoom(4);
+        keyboard(tecla, 0, 0);
+        EXPECT_EQ(zoom, settings->getZoom()) << "key " << tecla << " from zoom 4";
+    }
+    ponerZoom(0);
     for (int i = 0; i < 10; i++) keyboard('z', 0, 0);
     EXPECT_EQ(8, settings->getZoom());
     for (int i = 0; i < 10; i++) keyboard('X', 0, 0);
