@@ -217,32 +217,88 @@ TEST_F(Maze3GlTest, CellsByViewSetShadingAndTexturingAndLeaveTheMatrixStackAlone
     EXPECT_EQ(0, gltest::drainGlErrors());
 }
 
-TEST_F(Maze3GlTest, WireframeWallsSitHalfBelowTheFloorLines)
+TEST_F(Maze3GlTest, CellsByViewAreSolidOrWireAndTexturedOnlyInTheTexturedView)
 {
-    // Seen from the side: the wire cube spans y from -0.5 to 0.5, the solid one stands on y = 0 and
-    // reaches 1.
+    // The selected pair's textures are swapped for plain ones that a modulated colour cannot hide: the wall
+    // one takes all blue out of the wall's face, the floor one all green out of the floor, while every vertex
+    // colour of those faces has some.
+    const GLubyte amarillo[3] = {255, 255, 0}, magenta[3] = {255, 0, 255};
+    GLuint tex[2];
+    glGenTextures(2, tex);
+    for (int k = 0; k < 2; k++) {
+        glBindTexture(GL_TEXTURE_2D, tex[k]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     k == 0 ? amarillo : magenta);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    const GLuint pared = texPared[textura_actual], piso = texPiso[textura_actual];
+    texPared[textura_actual] = tex[0];
+    texPiso[textura_actual] = tex[1];
+
+    struct Caso {
+        int vista;
+        bool solida, texturada;
+    };
+    const Caso casos[] = {{VISTA_ALAMBRADO, false, false},
+                          {VISTA_FACETADO, true, false},
+                          {VISTA_INTERPOLADO, true, false},
+                          {VISTA_TEXTURADO, true, true},
+                          {7, false, false}};
+    const auto claro = [](Rgb c) { return c.r + c.g + c.b > 60; };
     glDisable(GL_LIGHTING);
-    for (int v : {VISTA_ALAMBRADO, VISTA_INTERPOLADO}) {
+    for (const Caso& c : casos) {
+        npSetVista(c.vista);
+
+        // The wall seen from the side: the wire cube spans y from -0.5 to 0.5, the solid one stands on y = 0
+        // and reaches 1, so wireframe walls sit half below the floor lines.
         vistaOrto(1);
         limpiar(0);
-        npSetVista(v);
+        glShadeModel(GL_SMOOTH);
         glColor3f(1, 0, 0);
         npDrawCube();
-        const Image img = gltest::readBackBuffer();
+        Image img = gltest::readBackBuffer();
         // Rows below the middle of the window are y < 0.
-        const int abajo = countPixels(img, {0, 330, 800, 100}, colour::red) +
-                          countPixels(img, {0, 330, 800, 100}, [](Rgb c) { return c.r + c.g + c.b > 60; });
-        // Rows 10 to 70 are y from about 0.97 down to 0.77.
-        const int arriba = countPixels(img, {0, 10, 800, 60}, [](Rgb c) { return c.r + c.g + c.b > 60; });
-        if (v == VISTA_ALAMBRADO) {
-            EXPECT_GT(abajo, 0) << gltest::keep(img, "maze3_wire_cube");
-            EXPECT_EQ(0, arriba) << gltest::keep(img, "maze3_wire_cube");
+        const int abajo = countPixels(img, {0, 330, 800, 100}, claro);
+        // Rows 10 to 70 are y from about 0.97 down to 0.77; columns 260 to 540 lie within the front face.
+        const int arriba = countPixels(img, {0, 10, 800, 60}, claro);
+        const int azules = countPixels(img, {260, 10, 280, 60}, [](Rgb p) { return p.b > 20; });
+        if (!c.solida) {
+            EXPECT_GT(abajo, 0) << c.vista << " " << gltest::keep(img, "maze3_wire_cube");
+            EXPECT_EQ(0, arriba) << c.vista << " " << gltest::keep(img, "maze3_wire_cube");
         } else {
-            EXPECT_EQ(0, abajo) << gltest::keep(img, "maze3_solid_cube");
-            EXPECT_GT(arriba, 800 * 60 / 4) << gltest::keep(img, "maze3_solid_cube");
+            EXPECT_EQ(0, abajo) << c.vista << " " << gltest::keep(img, "maze3_solid_cube");
+            EXPECT_GT(arriba, 800 * 60 / 4) << c.vista << " " << gltest::keep(img, "maze3_solid_cube");
+            EXPECT_EQ(c.texturada ? 0 : 280 * 60, azules)
+                << c.vista << " " << gltest::keep(img, "maze3_solid_cube");
+        }
+
+        // The floor seen from above, 500 pixels to a unit: the square spans x from 150 to 650 and y from 50
+        // to 550; its inside is filled when solid, and only its edges are drawn when wire.
+        vistaOrto(0.6);
+        limpiar(0);
+        glShadeModel(GL_SMOOTH);
+        glRotatef(90, 1, 0, 0);
+        npDrawSquare();
+        img = gltest::readBackBuffer();
+        const Rect dentro = {220, 120, 360, 360};
+        const int llenos = countPixels(img, dentro, [](Rgb p) { return p.r + p.g + p.b > 20; });
+        const int verdes = countPixels(img, dentro, [](Rgb p) { return p.g > 20; });
+        const int borde = countPixels(img, {140, 100, 20, 400}, claro);
+        EXPECT_GT(borde, 0) << c.vista << " " << gltest::keep(img, "maze3_floor");
+        EXPECT_EQ(c.solida ? 360 * 360 : 0, llenos) << c.vista << " " << gltest::keep(img, "maze3_floor");
+        if (c.solida) {
+            EXPECT_EQ(c.texturada ? 0 : 360 * 360, verdes)
+                << c.vista << " " << gltest::keep(img, "maze3_floor");
         }
     }
+    texPared[textura_actual] = pared;
+    texPiso[textura_actual] = piso;
+    glDeleteTextures(2, tex);
     npSetVista(VISTA_TEXTURADO);
+    EXPECT_EQ(0, gltest::drainGlErrors());
 }
 
 TEST_F(Maze3Test, MouthAnglesAndVectorHelpers)

@@ -156,6 +156,39 @@ TEST_F(Maze3Test, EatenGhostsWalkHomeTryingXFirstAndForbiddingReversals)
     EXPECT_EQ(DIR_IZQUIERDA, dir_fantasma(2));
 }
 
+TEST_F(Maze3Test, EachStateDecidesByItsOwnRuleBeforeTheLeastVisitedOne)
+{
+    // At (5, 5), open at z+1, z-1 and x+1, going z+1 with no visits: the least-visited rule alone would go on
+    // along z+1. The Nomper was last seen towards x+1 (mark 2 on (6, 5)).
+    struct Caso {
+        int x, z, dir, estado;
+        int marca;  // mark of (6, 5)
+        int esperado;
+        int marcaDespues, estadoDespues;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {5, 5, DIR_ARRIBA, FAN_CAZANDO, DIR_NINGUNA, DIR_ARRIBA, DIR_NINGUNA, FAN_CAZANDO,
+         "no mark: least visited"},
+        {5, 5, DIR_ARRIBA, FAN_CAZANDO, DIR_DERECHA, DIR_DERECHA, DIR_NINGUNA, FAN_CAZANDO,
+         "chasing: onto the mark"},
+        {5, 5, DIR_ARRIBA, FAN_ASUSTADO, DIR_DERECHA, DIR_ABAJO, DIR_NINGUNA, FAN_ASUSTADO,
+         "frightened: flees"},
+        {5, 5, DIR_ARRIBA, FAN_REGRESANDO, DIR_DERECHA, DIR_DERECHA, DIR_DERECHA, FAN_REGRESANDO,
+         "eaten: towards home along x, the mark left alone"},
+        {7, 7, DIR_DERECHA, FAN_REGRESANDO, DIR_NINGUNA, DIR_IZQUIERDA, DIR_NINGUNA, FAN_CAZANDO,
+         "eaten at home: chasing again and out the only way"},
+    };
+    for (const Caso& c : casos) {
+        inicializar_tab();
+        ponerFantasma(0, c.x, c.z, c.dir, c.estado);
+        huellas[6][5] = c.marca;
+        EXPECT_EQ(c.esperado, dir_fantasma(0)) << c.que;
+        EXPECT_EQ(c.marcaDespues, huellas[6][5]) << c.que;
+        EXPECT_EQ(c.estadoDespues, fantasmas[0].estado) << c.que;
+    }
+}
+
 TEST_F(Maze3Test, TheFallbackPrefersTheLeastVisitedNeighbourAndGoingOn)
 {
     struct Caso {
