@@ -316,6 +316,36 @@ void rotarZ(double a, double* x, double* y)
 
 }  // namespace
 
+TEST_F(Modelos, ModelsFaceTheirWayOfMotion)
+{
+    // The eye whites lie on the face. Drawn at a point off the origin, a ghost and the Nomper each
+    // turn about that point to face the way of motion; a value that is no direction leaves them
+    // facing +z.
+    glDisable(GL_CULL_FACE);
+    const double X = 0.5, Z = -0.5;
+    struct Caso {
+        int dir;
+        double fx, fz;  // where the face points
+    } casos[] = {{0, 0, -1}, {1, 1, 0}, {2, 0, 1}, {3, -1, 0}, {7, 0, 1}};
+    for (const Caso& k : casos)
+        for (bool nomper : {false, true}) {
+            Direccion d = static_cast<Direccion>(k.dir);
+            auto ps = capturar(CERCA, [&] {
+                if (nomper)
+                    drawNomper(15, X, 0, Z, d);
+                else
+                    drawGhost(RED_GHOST, X, 0, Z, d);
+            });
+            Extension ojos =
+                extension(ps, [](const Primitiva&, const Vertice& v) { return color(v, 1, 1, 1); });
+            ASSERT_GT(ojos.n, 100) << k.dir << (nomper ? " nomper" : " ghost");
+            double ax = ojos.cx() - X, az = ojos.cz() - Z;
+            EXPECT_GT(ax * k.fx + az * k.fz, 0.4) << k.dir << (nomper ? " nomper" : " ghost");
+            EXPECT_NEAR(ax * k.fz - az * k.fx, 0, 0.02) << k.dir << (nomper ? " nomper" : " ghost");
+        }
+    glEnable(GL_CULL_FACE);
+}
+
 TEST_F(Modelos, NomperJawsOpenAtTheFrontAndOnlyTheLowerCutFaceIsRed)
 {
     // Facing +z, seen from the front with back faces culled. Between the two cut planes in front

@@ -251,18 +251,43 @@ TEST_F(Juego, OverlayText)
 
 TEST_F(Juego, NomperStopsAtTheCentreOfTheLastCellAndEatsIt)
 {
-    // Cell (22, 5) cannot be left to the left; the Nomper comes from the right, off centre.
-    nomperEn(22, 7);
-    nom_pos[0] -= 0.3f;
-    todosEn(13, 12);
-    nom_dir = IZQUIERDA;
-    for (int i = 0; i < 10; ++i) pasoLogico();
-    EXPECT_FLOAT_EQ(nom_pos[0], centroColumna(5));
-    for (int c = 5; c <= 7; ++c) EXPECT_EQ(tablero[22][c].contenido, VACIO);
-    EXPECT_EQ(puntos, 30);
-    specialfuncup(GLUT_KEY_LEFT, 0, 0);  // towards the closed side: only the mouth changes
-    EXPECT_EQ(nom_dir, IZQUIERDA);
-    EXPECT_FLOAT_EQ(nom_ang, 15);
+    // Each way the Nomper runs along a corridor into a cell that cannot be left that way, starting
+    // 0.3 ahead of a cell centre and 0.2 off it across: every step is 0.6 and centres the cross
+    // coordinate; it stops at the centre of the last cell, having eaten the three cells on its way.
+    struct Caso {
+        Direccion dir;
+        int tecla;
+        int fila, columna;  // start; the last cell lies two cells further on
+    } casos[] = {
+        {ARRIBA, GLUT_KEY_UP, 2, 5},        // (0, 5): the top edge
+        {DERECHA, GLUT_KEY_RIGHT, 22, 18},  // (22, 20): wall at (22, 21)
+        {ABAJO, GLUT_KEY_DOWN, 23, 5},      // (25, 5): wall at (26, 5)
+        {IZQUIERDA, GLUT_KEY_LEFT, 22, 7},  // (22, 5): wall at (22, 4)
+    };
+    auto centro = [](int n) { return (n + 1) * 1.2 - 0.2; };  // of a row or a column
+    for (const Caso& k : casos) {
+        juegoNuevo();
+        const int df[4] = {-1, 0, 1, 0}, dc[4] = {0, 1, 0, -1};
+        const float dx = static_cast<float>(dc[k.dir]), dz = static_cast<float>(df[k.dir]);
+        nomperEn(k.fila, k.columna);
+        nom_pos[0] += 0.3f * dx + 0.2f * dz;
+        nom_pos[2] += 0.3f * dz + 0.2f * dx;
+        todosEn(13, 12);
+        nom_dir = k.dir;
+        const float x0 = nom_pos[0], z0 = nom_pos[2];
+        pasoLogico();
+        EXPECT_NEAR(nom_pos[0], dx != 0 ? x0 + 0.6 * dx : centro(k.columna), 1e-5) << k.dir;
+        EXPECT_NEAR(nom_pos[2], dz != 0 ? z0 + 0.6 * dz : centro(k.fila), 1e-5) << k.dir;
+        for (int i = 0; i < 10; ++i) pasoLogico();
+        EXPECT_NEAR(nom_pos[0], centro(k.columna + 2 * dc[k.dir]), 1e-5) << k.dir;
+        EXPECT_NEAR(nom_pos[2], centro(k.fila + 2 * df[k.dir]), 1e-5) << k.dir;
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_EQ(tablero[k.fila + i * df[k.dir]][k.columna + i * dc[k.dir]].contenido, VACIO) << k.dir;
+        EXPECT_EQ(puntos, 30) << k.dir;
+        specialfuncup(k.tecla, 0, 0);  // towards the closed side: only the mouth changes
+        EXPECT_EQ(nom_dir, k.dir);
+        EXPECT_FLOAT_EQ(nom_ang, 15) << k.dir;
+    }
 }
 
 TEST_F(Juego, FastestNomperWrapsThroughTheTunnel)
