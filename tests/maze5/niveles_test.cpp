@@ -247,15 +247,23 @@ TEST_F(Maze5Test, DisplayChangesAskForAFrameOnlyWhilePaused)
         int corriendo, pausado;  // frames asked for while running and while paused
     } casos[] = {
         {"o", [] { teclado('o', 0, 0); }, 0, 1},
+        {"O", [] { teclado('O', 0, 0); }, 0, 1},
         {"i", [] { teclado('i', 0, 0); }, 0, 1},
+        {"I", [] { teclado('I', 0, 0); }, 0, 1},
         {"w", [] { teclado('w', 0, 0); }, 0, 1},
+        {"W", [] { teclado('W', 0, 0); }, 0, 1},
         {"t", [] { teclado('t', 0, 0); }, 0, 1},
+        {"T", [] { teclado('T', 0, 0); }, 0, 1},
         {"f", [] { teclado('f', 0, 0); }, 0, 1},
+        {"F", [] { teclado('F', 0, 0); }, 0, 1},
         {"z", [] { teclado('z', 0, 0); }, 0, 1},
+        {"Z", [] { teclado('Z', 0, 0); }, 0, 1},
         {"drag", [] { arrastrarMouse(37, 41); }, 0, 1},
         {"look menu", [] { menuApariencia(2); }, 0, 1},
-        {"p", [] { teclado('P', 0, 0); }, 1, 1},
+        {"p", [] { teclado('p', 0, 0); }, 1, 1},
+        {"P", [] { teclado('P', 0, 0); }, 1, 1},
         {"n", [] { teclado('n', 0, 0); }, 1, 1},
+        {"N", [] { teclado('N', 0, 0); }, 1, 1},
         {"Home", [] { teclasEspeciales(GLUT_KEY_HOME, 0, 0); }, 1, 0},
         {"arrow", [] { teclasEspeciales(GLUT_KEY_UP, 0, 0); }, 0, 0},
         {"speed keys",
@@ -589,6 +597,16 @@ TEST_F(Maze5Test, DisplayKeysAndMenusSwitchTheLooks)
              teclado('i', 0, 0);
          },
          {false, false, false}},
+        {[] { teclado('I', 0, 0); }, {true, false, false}},
+        {[] { menuTexturas(0); }, {true, false, true}},
+        {[] { teclado('W', 0, 0); }, {true, true, true}},
+        {[] { menuApariencia(1); }, {false, false, false}},  // flat from texture, smooth and wire at once
+        {[] {
+             teclado('I', 0, 0);
+             teclado('W', 0, 0);
+         },
+         {true, true, false}},
+        {[] { teclado('F', 0, 0); }, {false, false, false}},
     };
     listaTexturas = {"No Existen Texturas"};
     cantTexturas = 1;
@@ -601,12 +619,12 @@ TEST_F(Maze5Test, DisplayKeysAndMenusSwitchTheLooks)
         k++;
     }
 
-    // Board look: borders only, floor only, full cubes, borders only.
+    // Board look: borders only, floor only, full cubes, borders only; a round with z, then one with Z.
     const bool bordes[] = {false, false, true}, piso[] = {true, false, false};
-    for (int v = 0; v < 3; v++) {
-        teclado('z', 0, 0);
-        EXPECT_EQ(bordes[v], soloBordes) << v;
-        EXPECT_EQ(piso[v], soloPiso) << v;
+    for (int v = 0; v < 6; v++) {
+        teclado(v < 3 ? 'z' : 'Z', 0, 0);
+        EXPECT_EQ(bordes[v % 3], soloBordes) << v;
+        EXPECT_EQ(piso[v % 3], soloPiso) << v;
     }
     menuConfigurarTablero(0);
     EXPECT_TRUE(soloPiso && !soloBordes);
@@ -621,6 +639,8 @@ TEST_F(Maze5Test, DisplayKeysAndMenusSwitchTheLooks)
     EXPECT_FALSE(proyeccionOrtografica);
     menuProyeccion(1);
     EXPECT_TRUE(proyeccionOrtografica);
+    teclado('O', 0, 0);
+    EXPECT_FALSE(proyeccionOrtografica);
 
     menuColorCubos(4);
     EXPECT_FLOAT_EQ(1.0f, colorCubos[2]);
@@ -630,6 +650,30 @@ TEST_F(Maze5Test, DisplayKeysAndMenusSwitchTheLooks)
     EXPECT_EQ(3.27825553e-8f, colorCubos[2]);
     menuColorCubos(5);
     EXPECT_EQ(0.0f, colorCubos[2]);
+}
+
+// Each arrow asks for its own way (up is +y, right is +x), keeping the way it replaces as the previous
+// one; from the start point every way is open, so the next tick moves the Nomper 0.15 that way.
+TEST_F(Maze5Test, EachArrowTurnsTheNomperItsOwnWay)
+{
+    const struct {
+        int tecla, dir;
+        float x, y;  // where the Nomper stands after one tick
+    } casos[] = {{GLUT_KEY_LEFT, IZQUIERDA, -0.15f, -7.5f},
+                 {GLUT_KEY_RIGHT, DERECHA, 0.15f, -7.5f},
+                 {GLUT_KEY_UP, ARRIBA, 0.0f, -7.35f},
+                 {GLUT_KEY_DOWN, ABAJO, 0.0f, -7.65f}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecla);
+        estadoInicial();
+        teclasEspeciales(c.tecla, 0, 0);
+        EXPECT_EQ(c.dir, dirNomper[ACTUAL]);
+        EXPECT_EQ(QUIETO, dirNomper[ANTERIOR]);
+        avanzarTick();
+        EXPECT_FLOAT_EQ(c.x, posNomper[0]);
+        EXPECT_FLOAT_EQ(c.y, posNomper[1]);
+        EXPECT_EQ(c.dir, dirNomper[ACTUAL]);
+    }
 }
 
 TEST_F(Maze5Test, ArrowsAndHomeAreIgnoredWhilePaused)

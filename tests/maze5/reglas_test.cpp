@@ -64,18 +64,40 @@ TEST_F(Maze5Test, PelletAheadIsEatenOneTickLaterAcrossThanAlong)
     EXPECT_EQ(6, tickComido[1]);
 }
 
+// In each direction a step of 0.375 would put the leading edge into the wall cell; the retry moves the
+// Nomper 0.23333333 instead, which keeps it clear of the wall.
 TEST_F(Maze5Test, FastNomperRetriesAShorterStepAgainstAWall)
 {
-    pasilloHorizontal(20);
-    grilla[20][20] = PARED;  // x from 6 to 7
-    apartarFantasmas();
-    velocidadNomper = 0.375f;
-    ponerNomper(5.3f, centroY(20), DERECHA);
-    avanzarTick();
-    EXPECT_FLOAT_EQ(5.3f + 0.375f + 0.23333333f - 0.375f, posNomper[0]);
-    EXPECT_EQ(DERECHA, dirNomper[ACTUAL]);
+    const struct {
+        int dir;
+        float x, y;         // where the Nomper stands
+        int columna, fila;  // the wall ahead
+        float xDespues, yDespues;
+    } casos[] = {
+        // Walls at x 6 to 7, x -7 to -6, y 6 to 7 and y -6 to -7.
+        {DERECHA, 5.3f, centroY(20), 20, 20, 5.3f + 0.375f + 0.23333333f - 0.375f, centroY(20)},
+        {IZQUIERDA, -5.3f, centroY(20), 7, 20, -5.3f - 0.375f - 0.23333333f + 0.375f, centroY(20)},
+        {ARRIBA, centroX(10), 5.3f, 10, 8, centroX(10), 5.3f + 0.375f + 0.23333333f - 0.375f},
+        {ABAJO, centroX(10), -5.3f, 10, 21, centroX(10), -5.3f - 0.375f - 0.23333333f + 0.375f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dir);
+        std::vector<std::string> lineas(FILAS, "P" + std::string(COLUMNAS - 2, ' ') + "P");
+        lineas[0] = lineas[FILAS - 1] = std::string(COLUMNAS, 'P');
+        ponerGrilla(lineas);
+        grilla[c.columna][c.fila] = PARED;
+        apartarFantasmas();
+        velocidadNomper = 0.375f;
+        ponerNomper(c.x, c.y, c.dir);
+        avanzarTick();
+        EXPECT_FLOAT_EQ(c.xDespues, posNomper[0]);
+        EXPECT_FLOAT_EQ(c.yDespues, posNomper[1]);
+        EXPECT_EQ(c.dir, dirNomper[ACTUAL]);
+    }
 
     // At a third of a cell per tick or less there is no retry: the Nomper stops where it is.
+    pasilloHorizontal(20);
+    grilla[20][20] = PARED;
     velocidadNomper = 0.3f;
     ponerNomper(5.4f, centroY(20), DERECHA);
     avanzarTick();
