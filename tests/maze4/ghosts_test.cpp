@@ -124,6 +124,32 @@ TEST_F(Fantasmas, ChasingKeepsOnlyTheNearestMovesAndANormalGhostLeavesTheDoorNor
     EXPECT_EQ(8, plan(0).y);
 }
 
+TEST_F(Fantasmas, ChasingNeverCountsTheWayBackAmongTheNearest)
+{
+    struct Caso {
+        PuntoCardinal llega;                // direction the ghost enters (5,3) with
+        int objetivoColumna, objetivoFila;  // three cells straight behind it
+        int columna, fila;                  // planned cell, with rand 0
+    };
+    // (5,3) is open all round. The cell back is the nearest to the target, but it is not a way forward:
+    // the two side ways, equally near, are kept and the pick takes one; were the way back counted, it
+    // would close every other way and the ghost would plan to stand still.
+    const Caso casos[] = {
+        {NORTE, 5, 6, 4, 3},  // east and west kept: index 0, west
+        {ESTE, 2, 3, 5, 2},   // north and south kept: west is back, east is farther: index 2, north
+        {SUR, 5, 0, 4, 3},    // east and west kept: west
+        {OESTE, 8, 3, 5, 2},  // north and south kept: west is farther, east is back: north
+    };
+    for (const Caso& c : casos) {
+        entrando(0, 5, 3, c.llega);
+        infop->modo[0] = regla::MODO_NORMAL;
+        azar = {0, 0, 0, 0};
+        estrategiaPersigue(infop, 0, {c.objetivoColumna, c.objetivoFila});
+        EXPECT_EQ(c.columna, plan(0).x) << c.llega;
+        EXPECT_EQ(c.fila, plan(0).y) << c.llega;
+    }
+}
+
 TEST_F(Fantasmas, GhostZeroChasesWithinTwelveCellsEvenFrightenedAndCountsItsPlans)
 {
     struct Caso {

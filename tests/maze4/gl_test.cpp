@@ -365,6 +365,18 @@ TEST_F(Dibujo, GhostsHaveTheirColoursAndTexturesFromTheirFiles)
         EXPECT_TRUE(e2e::colour::near(esperado, 2)(c))
             << "ghost " << i << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
     }
+    // Frightened or blinking, an untextured body is white, whatever the ghost's own colour, through a
+    // whole blink cycle.
+    for (const int estado : {regla::ASUSTADO, regla::PARPADEANDO}) {
+        fantasma_char* f = fantasma[0];
+        f->estado = estado;
+        for (int cuadro = 0; cuadro < 11; ++cuadro) {
+            const e2e::Image img = dibujar([f] { fantasmaDraw(f); });
+            const e2e::Rgb c = en(img, 20, 2, 17);
+            EXPECT_TRUE(e2e::colour::near({255, 255, 255}, 2)(c))
+                << "estado " << estado << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        }
+    }
     glEnable(GL_LIGHTING);
 
     // Each record holds the images of its files, and every ghost the eye of "fantasma_ojo1.tga".
@@ -648,7 +660,13 @@ TEST_F(Dibujo, NewGameLightsAreGreenSpecularWithShininessNine)
     glGetLightfv(GL_LIGHT0, GL_POSITION, v);
     EXPECT_EQ(1, v[2]);
     EXPECT_EQ(0, v[3]);
-    onMenu(28);
+    onMenu(28);  // "luz posicional": back at the new game's position, w = 1
+    displayLuces();
+    glGetLightfv(GL_LIGHT0, GL_POSITION, v);
+    EXPECT_EQ(48, v[0]);
+    EXPECT_EQ(28, v[1]);
+    EXPECT_EQ(78, v[2]);
+    EXPECT_EQ(1, v[3]);
 }
 
 TEST_F(Dibujo, CamerasLookAtTheirPointsAndTheMouseTurnsAboutTheBoardsAxis)

@@ -303,6 +303,25 @@ TEST_F(Entrada, DragRotatesAfterOneLeftPressUntilARightRelease)
     EXPECT_EQ(13, x_rotate);
 }
 
+TEST_F(Entrada, EachArrowAsksForItsWayAndReleasesTheHalt)
+{
+    struct Caso {
+        int tecla;
+        PuntoCardinal d;
+    };
+    const Caso casos[] = {
+        {GLUT_KEY_UP, NORTE}, {GLUT_KEY_RIGHT, ESTE}, {GLUT_KEY_DOWN, SUR}, {GLUT_KEY_LEFT, OESTE}};
+    for (const Caso& c : casos) {
+        movnomper.direccion = NINGUNO;
+        movnomper.pendiente = false;
+        estadoJuego.detenido = estadoJuego.listo = true;
+        special(c.tecla, 0, 0);
+        EXPECT_EQ(c.d, movnomper.direccion) << c.tecla;
+        EXPECT_TRUE(movnomper.pendiente) << c.tecla;
+        EXPECT_FALSE(estadoJuego.detenido) << c.tecla;
+    }
+}
+
 TEST_F(Entrada, F2StartsANewGameOnTheBoardAlreadyRead)
 {
     estadoJuego.puntos = 900;
