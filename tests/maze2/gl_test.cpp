@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,9 +154,47 @@ TEST_F(Dibujo, EachModeColoursTheFloorAndTheWalls)
     }
 }
 
-// A character's list drawn four times enlarged on grey, lit by nothing, seen from above or from its front
-// (+x), for the colours of its parts.
-e2e::Image retrato(int lista, bool deFrente)
+// While it lives, light 1 alone lights the scene from the viewer's upper right, purely diffuse and white, so
+// that a lit surface shows its shading: one colour per facet when flat, a gradient when smooth.
+class LuzDeFrente {
+   public:
+    LuzDeFrente()
+    {
+        glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+        const GLfloat nada[4] = {0, 0, 0, 1}, blanca[4] = {1, 1, 1, 1}, direccion[4] = {1, 1, 2, 0};
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();  // the direction is the viewer's
+        glLightfv(GL_LIGHT1, GL_POSITION, direccion);
+        glPopMatrix();
+        glLightfv(GL_LIGHT1, GL_AMBIENT, nada);
+        glLightfv(GL_LIGHT1, GL_SPECULAR, nada);
+        glLightfv(GL_LIGHT1, GL_DIFFUSE, blanca);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, nada);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT1);
+        glEnable(GL_NORMALIZE);  // the pictures are drawn enlarged
+    }
+    ~LuzDeFrente() { glPopAttrib(); }
+    LuzDeFrente(const LuzDeFrente&) = delete;
+    LuzDeFrente& operator=(const LuzDeFrente&) = delete;
+};
+
+// Distinct colours among the pixels of the rectangle that belong to the class.
+int tonos(const e2e::Image& img, e2e::Rect r, const e2e::ColourClass& clase)
+{
+    std::set<uint32_t> vistos;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, img.height); ++y)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, img.width); ++x) {
+            const e2e::Rgb c = img.at(x, y);
+            if (clase(c)) vistos.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+        }
+    return int(vistos.size());
+}
+
+// A character's list drawn enlarged (four times unless told) on grey, seen from above or from its front
+// (+x), for the colours of its parts; lit by nothing unless told.
+e2e::Image retrato(int lista, bool deFrente, float aumento = 4, bool iluminado = false)
 {
     vistaDesdeArriba(0, 0);
     glLoadIdentity();
@@ -164,10 +203,15 @@ e2e::Image retrato(int lista, bool deFrente)
     } else {
         gluLookAt(0, 20, 0, 0, 0, 0, 0, 0, -1);
     }
-    glScalef(4, 4, 4);
+    glScalef(aumento, aumento, aumento);
     glClearColor(0.5f, 0.5f, 0.5f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glCallList(static_cast<GLuint>(lista));
+    if (iluminado) {
+        LuzDeFrente luz;
+        glCallList(static_cast<GLuint>(lista));
+    } else {
+        glCallList(static_cast<GLuint>(lista));
+    }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glShadeModel(GL_SMOOTH);
     glDisable(GL_TEXTURE_2D);
@@ -281,6 +325,55 @@ TEST_F(Texturas, TheTexturedViewBindsEachPieceItsTexture)
     EXPECT_GT(e2e::countPixels(dibujarFantasma(2), e2e::colour::near({0, 128, 128}, 12)), 300) << "ghost";
 }
 
+TEST_F(Texturas, GhostEyesInEachMode)
+{
+    // Ghost 2 (teal) from its front, ten times enlarged. Its eyes are white: outlines in the wireframe
+    // mode, filled otherwise; in the textured mode they carry the ghosts' texture (yellow here) on white.
+    const uint8_t amarillo[4 * 3] = {255, 255, 0, 255, 255, 0, 255, 255, 0, 255, 255, 0};
+    glBindTexture(GL_TEXTURE_2D, TEX_FANTASMA);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGB, 2, 2, GL_RGB, GL_UNSIGNED_BYTE, amarillo);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    // The eyes, 0.15 across at (0.37, 0, +-0.25) of the ghost, each inside one of these squares.
+    const e2e::Rect ojos[2] = {{250, 234, 100, 100}, {450, 234, 100, 100}};
+    const auto amarilla = e2e::colour::near({255, 255, 0}, 12);
+    for (int modo = WIREFRAME; modo <= TEXTURA; ++modo) {
+        setWireframe(modo);
+        fantasmas[2]->crearDisplayList(6, ESTADO_JUGANDO);
+        const e2e::Image img = retrato(fantasmas[2]->getCallList(), true, 10);
+        for (const e2e::Rect& ojo : ojos) {
+            SCOPED_TRACE(testing::Message() << "mode " << modo << ", eye at " << ojo.x);
+            const int blancos = e2e::countPixels(img, ojo, e2e::colour::white);
+            if (modo == WIREFRAME) {
+                EXPECT_GT(blancos, 200);
+                EXPECT_LT(blancos, 3000);
+            } else if (modo == TEXTURA) {
+                EXPECT_GT(e2e::countPixels(img, ojo, amarilla), 5000);
+                EXPECT_EQ(blancos, 0);
+            } else {
+                EXPECT_GT(blancos, 5000);
+            }
+        }
+    }
+
+    // In the faceted mode the eyes are flat whatever shading is current: lit, one colour per facet (a
+    // dozen or so), where smooth shading gives hundreds. They are drawn alone, since after the body this
+    // renderer shows them faceted even with smooth shading.
+    setWireframe(FACETADO);
+    const GLuint ojosSolos = glGenLists(1);
+    glNewList(ojosSolos, GL_COMPILE);
+    glShadeModel(GL_SMOOTH);
+    fantasmas[2]->dibujarOjos();
+    glEndList();
+    const e2e::Image iluminada = retrato(int(ojosSolos), true, 10, true);
+    glDeleteLists(ojosSolos, 1);
+    const auto ojo = [](e2e::Rgb c) { return e2e::colour::notColour(c, {128, 128, 128}, 2); };
+    for (const e2e::Rect& r : ojos) {
+        SCOPED_TRACE(r.x);
+        EXPECT_GT(e2e::countPixels(iluminada, r, ojo), 5000);
+        EXPECT_LT(tonos(iluminada, r, ojo), 40);
+    }
+}
+
 TEST_F(Dibujo, PelletsAndPowerPelletsBySizeAndMode)
 {
     // Drawn from above, unlit, on black: a pellet is 0.2 across, a power pellet 0.6; in the wireframe mode
@@ -290,7 +383,8 @@ TEST_F(Dibujo, PelletsAndPowerPelletsBySizeAndMode)
     board[6][3] = 9;
     // Cell (x, 3) lies at (x - 8, 0, 6); the view is centred on the power pellet.
     const float cx = 6 - 8, cz = 6;
-    const auto pasada = [&](int modo, float aumento) {
+    // Red is current before the pass: a mode that sets no colour leaves its pellets red.
+    const auto pasada = [&](int modo, float aumento, bool iluminada = false) {
         drawType = modo;
         vistaDesdeArriba(cx, cz);
         glClearColor(0, 0, 0, 1);
@@ -299,7 +393,13 @@ TEST_F(Dibujo, PelletsAndPowerPelletsBySizeAndMode)
         glTranslatef(cx, 0, cz);
         glScalef(aumento, aumento, aumento);
         glTranslatef(-cx, 0, -cz);
-        dibujarPastillas();
+        glColor3f(1, 0, 0);
+        if (iluminada) {
+            LuzDeFrente luz;
+            dibujarPastillas();
+        } else {
+            dibujarPastillas();
+        }
         glPopMatrix();
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         glShadeModel(GL_SMOOTH);
@@ -322,6 +422,30 @@ TEST_F(Dibujo, PelletsAndPowerPelletsBySizeAndMode)
     const e2e::Rect centro = {gltest::kWidth / 2 - lado / 2, gltest::kHeight / 2 - lado / 2, lado, lado};
     EXPECT_GT(e2e::countPixels(pasada(INTERPOLADO, 8), centro, lleno), lado * lado * 9 / 10);
     EXPECT_LT(e2e::countPixels(pasada(WIREFRAME, 8), centro, lleno), lado * lado / 2);
+
+    // The filled modes' colour, unlit, at the centre of the enlarged power pellet; lit, the faceted mode
+    // shows one colour per facet (a few dozen), the others a smooth gradient (hundreds).
+    const struct {
+        int modo;
+        e2e::Rgb color;
+        bool facetas;
+    } modos[] = {
+        {FACETADO, {255, 255, 255}, true},
+        {INTERPOLADO, {255, 255, 255}, false},
+        {TEXTURA, {204, 204, 255}, false},  // (0.8, 0.8, 1.8): the blue above 1 comes out full
+    };
+    const auto todos = [](e2e::Rgb) { return true; };
+    for (const auto& m : modos) {
+        SCOPED_TRACE(m.modo);
+        const e2e::Image plana = pasada(m.modo, 8);
+        EXPECT_TRUE(e2e::colour::near(m.color, 3)(plana.at(gltest::kWidth / 2, gltest::kHeight / 2)));
+        const int n = tonos(pasada(m.modo, 8, true), centro, todos);
+        if (m.facetas) {
+            EXPECT_LT(n, 60);
+        } else {
+            EXPECT_GT(n, 100);
+        }
+    }
 }
 
 // The vertices that `dibujo` sends, in its own units, caught in feedback mode through an orthographic view

@@ -110,6 +110,8 @@ TEST_F(Movimiento, GhostRules)
         {"chaser keeps its way when r mod 3 is 0", 0, 1, 3, UP, LEFT, 0, {3}, UP},
         {"mirror", 1, 1, 1, RIGHT, UP, 1, {}, DOWN},
         {"mirror left to right", 1, 1, 1, UP, LEFT, 1, {}, RIGHT},
+        {"mirror right to left", 1, 1, 1, UP, RIGHT, 1, {}, LEFT},
+        {"mirror down to up", 1, 1, 1, RIGHT, DOWN, 1, {}, UP},
         {"mirror without a key keeps its way", 1, 1, 1, RIGHT, UP, 0, {}, RIGHT},
         {"follower", 2, 1, 1, RIGHT, UP, 1, {}, UP},
         {"follower without a key", 2, 1, 1, LEFT, UP, 0, {}, LEFT},

@@ -373,6 +373,27 @@ TEST_F(Reglas, JugarReloadsTheLevelAndPlays)
 
 TEST_F(Reglas, ArrowKeysAndTheGhostFlag)
 {
+    // Each arrow requests its way and, while the Nomper faces another way, sets the flag; pressed again
+    // while the Nomper faces that way, it leaves the flag as it was.
+    const struct {
+        int tecla, dir;
+    } flechas[] = {{GLUT_KEY_LEFT, LEFT}, {GLUT_KEY_RIGHT, RIGHT}, {GLUT_KEY_UP, UP}, {GLUT_KEY_DOWN, DOWN}};
+    for (const auto& f : flechas) {
+        SCOPED_TRACE(f.dir);
+        const int otra = f.dir == LEFT ? RIGHT : LEFT;
+        ponerNomper(2, 2, otra);
+        nomperNextDir = otra;
+        changeDir = 0;
+        special(f.tecla, 0, 0);
+        EXPECT_EQ(nomperNextDir, f.dir);
+        EXPECT_EQ(changeDir, 1);
+        ponerNomper(2, 2, f.dir);
+        changeDir = 0;
+        special(f.tecla, 0, 0);
+        EXPECT_EQ(nomperNextDir, f.dir);
+        EXPECT_EQ(changeDir, 0);
+    }
+
     ponerNomper(2, 2, LEFT);
     special(GLUT_KEY_LEFT, 0, 0);
     EXPECT_EQ(changeDir, 0);
