@@ -356,8 +356,8 @@ TEST_F(Texturas, GhostEyesInEachMode)
     }
 
     // In the faceted mode the eyes are flat whatever shading is current: lit, one colour per facet (a
-    // dozen or so), where smooth shading gives hundreds. They are drawn alone, since after the body this
-    // renderer shows them faceted even with smooth shading.
+    // dozen or so), where smooth shading gives hundreds. They are drawn alone after smooth shading is set,
+    // so that only the eyes' own mode can make them flat.
     setWireframe(FACETADO);
     const GLuint ojosSolos = glGenLists(1);
     glNewList(ojosSolos, GL_COMPILE);
