@@ -46,6 +46,20 @@ void limpiar(float gris)
 
 const Rect CENTRO = {300, 200, 200, 200};
 
+// A new texture object holding a w by h RGB image, byte-packed and sampled nearest, left bound.
+GLuint texturaRgb(int w, int h, const unsigned char* texeles)
+{
+    GLuint tex;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, texeles);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return tex;
+}
+
 }  // namespace
 
 TEST_F(Maze3GlTest, StartUpSetsTheGlStateCompilesTheFixedListsAndLoadsEveryTexture)
@@ -222,18 +236,8 @@ TEST_F(Maze3GlTest, CellsByViewAreSolidOrWireAndTexturedOnlyInTheTexturedView)
     // The selected pair's textures are swapped for plain ones that a modulated colour cannot hide: the wall
     // one takes all blue out of the wall's face, the floor one all green out of the floor, while every vertex
     // colour of those faces has some.
-    const GLubyte amarillo[3] = {255, 255, 0}, magenta[3] = {255, 0, 255};
-    GLuint tex[2];
-    glGenTextures(2, tex);
-    for (int k = 0; k < 2; k++) {
-        glBindTexture(GL_TEXTURE_2D, tex[k]);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                     k == 0 ? amarillo : magenta);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
+    const unsigned char amarillo[3] = {255, 255, 0}, magenta[3] = {255, 0, 255};
+    const GLuint tex[2] = {texturaRgb(1, 1, amarillo), texturaRgb(1, 1, magenta)};
     const GLuint pared = texPared[textura_actual], piso = texPiso[textura_actual];
     texPared[textura_actual] = tex[0];
     texPiso[textura_actual] = tex[1];
@@ -724,14 +728,7 @@ TEST_F(Maze3GlTest, EachTextureImageCoversOneFaceTheRightWayRound)
     // A 2 by 2 image, shown as it is: red at (s, t) = (0, 0), green at (1, 0), blue at (0, 1), white at (1,
     // 1).
     const unsigned char texeles[12] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-    GLuint tex;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texeles);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    GLuint tex = texturaRgb(2, 2, texeles);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glDisable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
