@@ -13,6 +13,12 @@ using m4::Juego;
 using m4::ponerFantasma;
 using m4::ponerNomper;
 
+// A direction and its step in columns and rows.
+struct Sentido {
+    PuntoCardinal d;
+    int dx, dy;
+};
+
 class Fantasmas : public Juego {
    protected:
     void SetUp() override
@@ -150,31 +156,58 @@ TEST_F(Fantasmas, ChasingNeverCountsTheWayBackAmongTheNearest)
     }
 }
 
+TEST_F(Fantasmas, ChasingKeepsTheNearestWayWhereverItComesInTheOrderOfComparison)
+{
+    // (5,3) is open all round. The target lies three cells away in one direction, so that way's
+    // neighbour is the one nearest to it (2 cells; the side ways 3.2, the opposite one 4). The ways are
+    // compared north, east, south, west: the nearest comes first, last or in between, after ways that
+    // are farther or that are the way back, and for every drawn index the ghost takes the nearest way.
+    const Sentido sentidos[] = {{NORTE, 0, -1}, {ESTE, 1, 0}, {SUR, 0, 1}, {OESTE, -1, 0}};
+    for (const PuntoCardinal llega : {NORTE, ESTE, SUR, OESTE, NINGUNO}) {
+        for (const Sentido& cerca : sentidos) {
+            if (llega != NINGUNO && cerca.d == (llega + 2) % 4) continue;  // the way back is never taken
+            for (int dibujado = 0; dibujado < 4; ++dibujado) {
+                entrando(0, 5, 3, llega);
+                if (llega == NINGUNO) infop->actual[0] = infop->siguiente[0];  // standing still
+                infop->modo[0] = regla::MODO_NORMAL;
+                azar = {dibujado, dibujado, dibujado, dibujado};
+                estrategiaPersigue(infop, 0, {5 + 3 * cerca.dx, 3 + 3 * cerca.dy});
+                EXPECT_EQ(5 + cerca.dx, plan(0).x)
+                    << "in " << llega << ", nearest " << cerca.d << ", drawn " << dibujado;
+                EXPECT_EQ(3 + cerca.dy, plan(0).y)
+                    << "in " << llega << ", nearest " << cerca.d << ", drawn " << dibujado;
+            }
+        }
+    }
+}
+
 TEST_F(Fantasmas, GhostZeroChasesWithinTwelveCellsEvenFrightenedAndCountsItsPlans)
 {
     struct Caso {
         int nomperColumna, nomperFila;
         int modo;
+        int cuenta;  // plans left before the random one
         bool persigue;
     };
     // Ghost 0 leaves (4,3) and enters (5,3) eastwards. Chasing a Nomper to the south it plans (5,4);
     // at random, with rand 0, it plans east, (6,3), since west is back.
     const Caso casos[] = {
-        {4, 14, regla::MODO_NORMAL, true},    // 11 cells
-        {4, 15, regla::MODO_NORMAL, false},   // exactly 12 cells: random
-        {4, 14, regla::MODO_ASUSTADO, true},  // frightened and near: still heads for it
+        {4, 14, regla::MODO_NORMAL, 5, true},    // 11 cells
+        {4, 15, regla::MODO_NORMAL, 5, false},   // exactly 12 cells: random
+        {4, 14, regla::MODO_ASUSTADO, 5, true},  // frightened and near: still heads for it
+        {4, 14, regla::MODO_NORMAL, 1, true},    // the last chasing plan before the random one
     };
     for (const Caso& c : casos) {
         ponerNomper(c.nomperColumna, c.nomperFila, OESTE);
         entrando(0, 5, 3, ESTE);
         infop->modo[0] = c.modo;
-        infop->cuentaPersecucion = 5;
+        infop->cuentaPersecucion = c.cuenta;
         azar = {0, 0, 0, 0};
         movimientoFantasmas(infop, 0);
         const Int_coord p = plan(0);
-        EXPECT_EQ(c.persigue ? 5 : 6, p.x) << c.nomperFila;
-        EXPECT_EQ(c.persigue ? 4 : 3, p.y) << c.nomperFila;
-        EXPECT_EQ(4, infop->cuentaPersecucion);
+        EXPECT_EQ(c.persigue ? 5 : 6, p.x) << c.nomperFila << " " << c.cuenta;
+        EXPECT_EQ(c.persigue ? 4 : 3, p.y) << c.nomperFila << " " << c.cuenta;
+        EXPECT_EQ(c.cuenta - 1, infop->cuentaPersecucion);
     }
     // At 0 the plan is random and the count starts again at 22.
     ponerNomper(4, 14, OESTE);
@@ -258,10 +291,34 @@ TEST_F(Fantasmas, EatenGhostGoesHomeAndIsNormalThereButKeepsHeadingHomeWhileTheP
     EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[1]);
     EXPECT_EQ(regla::MODO_A_CASA, infop->modo[1]);
 
+    // Eyes that reach home after the period has ended come back normal in look, mode and speed.
     estadoJuego.matanza = false;
+    fantasma[1]->estado = regla::OJOS;
+    infop->modo[1] = regla::MODO_A_CASA;
+    infop->ticksPorCelda[1] = regla::TICKS_A_CASA;
     ponerFantasma(1, 11, 9);
     pasoFantasmas();
     EXPECT_EQ(regla::MODO_NORMAL, infop->modo[1]);
+    EXPECT_EQ(regla::NORMAL, fantasma[1]->estado);
+    EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[1]);
+}
+
+TEST_F(Fantasmas, GhostsStartOutOfStepAndEachAdvancesWhenItsOwnCrossingEnds)
+{
+    // A new game starts the ghosts at ticks 0, 1, 2, 3 of 4: ghost 3 ends its first crossing alone on
+    // the first tick, ghost 2 on the second, and so on; each then heads from its start cell for the
+    // neighbour it planned.
+    nuevoJuego();
+    const std::vector<std::vector<int>> ticks = {{1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}, {0, 1, 2, 3}};
+    for (size_t paso = 0; paso < ticks.size(); ++paso) {
+        const Info_pos antes = *infop;
+        pasoFantasmas();
+        for (int i = 0; i < NUM_FANTASMAS; ++i) EXPECT_EQ(ticks[paso][i], infop->tick[i]) << paso << " " << i;
+        const int i = NUM_FANTASMAS - 1 - static_cast<int>(paso);
+        EXPECT_TRUE(igualesIntCoord(infop2.actual[i], infop->actual[i])) << i;
+        EXPECT_TRUE(igualesIntCoord(antes.afterNext[i], infop->siguiente[i])) << i;
+        EXPECT_EQ(1.0f, darDistancia(infop->actual[i], infop->siguiente[i])) << i;
+    }
 }
 
 TEST_F(Fantasmas, GhostsShareCellsAndStepTheirCrossings)

@@ -217,7 +217,15 @@ TEST_F(Dibujo, EveryModelLeavesMatricesTexturingAndLightingAsItFoundThem)
 
 TEST_F(Dibujo, TopViewShowsWallsDoorPelletsNomperAndGhosts)
 {
+    for (fantasma_char* f : fantasma) f->pos = {-100, 0, -100};
     const e2e::Image img = vistaClasica();
+    // The frame places every ghost, the last one too, from its cell: ghost 0 above the door, the others
+    // in the house.
+    const float lugares[4][2] = {{44, 28}, {40, 40}, {44, 40}, {48, 40}};
+    for (int i = 0; i < NUM_FANTASMAS; ++i) {
+        EXPECT_EQ(lugares[i][0], fantasma[i]->pos.x) << i;
+        EXPECT_EQ(lugares[i][1], fantasma[i]->pos.z) << i;
+    }
     EXPECT_TRUE(e2e::colour::blue(en(img, 0, 2, 0))) << "corner pipe";
     EXPECT_TRUE(e2e::colour::yellow(en(img, 44, 3, 64))) << "Nomper";
     EXPECT_TRUE(e2e::colour::white(en(img, 8, 3, 4))) << "pellet";
@@ -413,25 +421,33 @@ TEST_F(Dibujo, ScoreTextLivesAndTheRisingPopUp)
         for (const char* p = s; *p; ++p) glutStrokeCharacter(GLUT_STROKE_ROMAN, *p);
         glPopMatrix();
     };
-    estadoJuego.puntos = 1230;
-    estadoJuego.vidas = 0;
-    alNorte(50, 7, 50);
-    const e2e::Image marco = dibujar([] { drawObjects(); });
-    const e2e::Image esperado = dibujar([&] {
-        glDisable(GL_LIGHTING);
-        glColor3f(1, 1, 1);
-        glLineWidth(3);
-        texto("     SCORE 1230", 10, 3, -8, 8);
-        glLineWidth(1);
-        glEnable(GL_LIGHTING);
-    });
-    const e2e::Rect banda = cuadrado(50, 7, -8, 45);
-    EXPECT_GT(cuenta(esperado, e2e::colour::white), 1000);
-    EXPECT_LT(formaDistinta(marco, esperado, banda), 50);
-    EXPECT_EQ(cuenta(marco, e2e::colour::near({255, 255, 255}, 0)),
-              cuenta(marco, [](e2e::Rgb c) { return !e2e::colour::black(c); }))
-        << "the score is plain white";
-    if (formaDistinta(marco, esperado, banda) >= 50) gltest::keep(marco, "maze4_score");
+    // A game's first score, 0, shows its digit too.
+    struct Puntos {
+        int puntos;
+        const char* texto;
+    };
+    for (const Puntos p : {Puntos{1230, "     SCORE 1230"}, Puntos{0, "     SCORE 0"}}) {
+        SCOPED_TRACE(p.texto);
+        estadoJuego.puntos = p.puntos;
+        estadoJuego.vidas = 0;
+        alNorte(50, 7, 50);
+        const e2e::Image marco = dibujar([] { drawObjects(); });
+        const e2e::Image esperado = dibujar([&] {
+            glDisable(GL_LIGHTING);
+            glColor3f(1, 1, 1);
+            glLineWidth(3);
+            texto(p.texto, 10, 3, -8, 8);
+            glLineWidth(1);
+            glEnable(GL_LIGHTING);
+        });
+        const e2e::Rect banda = cuadrado(50, 7, -8, 45);
+        EXPECT_GT(cuenta(esperado, e2e::colour::white), 1000);
+        EXPECT_LT(formaDistinta(marco, esperado, banda), 50);
+        EXPECT_EQ(cuenta(marco, e2e::colour::near({255, 255, 255}, 0)),
+                  cuenta(marco, [](e2e::Rgb c) { return !e2e::colour::black(c); }))
+            << "the score is plain white";
+        if (formaDistinta(marco, esperado, banda) >= 50) gltest::keep(marco, "maze4_score");
+    }
 
     // The lives: upright icons of radius 2 from (12, 6, -3), 8 units apart, one per life.
     alNorte(24, 6, 16);
@@ -570,6 +586,13 @@ TEST_F(Dibujo, PelletsUnderTheNomperAreEatenByTheFrame)
     EXPECT_EQ(1, infop->bolas[1].comida);
     EXPECT_EQ(0, infop->bolas[2].comida);
     EXPECT_EQ(20, estadoJuego.puntos);
+
+    // The board's last pellet, in the bottom-right corner (21,22), is looked at too.
+    const int ultima = infop->totalBolas - 1;
+    m4::ponerNomper(21, 22, OESTE);
+    vistaClasica();
+    EXPECT_EQ(1, infop->bolas[ultima].comida);
+    EXPECT_EQ(antes - 3, infop->cantidadBolas);
 }
 
 TEST_F(Dibujo, DeathAnimationRunsOutAfterThreeHundredFiveFramesThenTheNomperIsWhole)

@@ -114,9 +114,9 @@ TEST_F(Reglas, FrightenedPeriodLengthFollowsTheTickLengthAndThePelletsLeft)
     struct Caso {
         int ms, bolas, blinkFrom, length;
     };
-    for (const Caso c :
-         {Caso{28, 200, 164, 196}, Caso{28, 24, 94, 112}, Caso{11, 200, 65, 77}, Caso{50, 200, 292, 350}}) {
-        SCOPED_TRACE(c.ms);
+    for (const Caso c : {Caso{28, 200, 164, 196}, Caso{28, 25, 164, 196}, Caso{28, 24, 94, 112},
+                         Caso{11, 200, 65, 77}, Caso{50, 200, 292, 350}}) {
+        SCOPED_TRACE(::testing::Message() << c.ms << " ms, " << c.bolas << " pellets");
         SetUp();
         jugar();
         quieto();
@@ -127,20 +127,26 @@ TEST_F(Reglas, FrightenedPeriodLengthFollowsTheTickLengthAndThePelletsLeft)
             EXPECT_EQ(regla::ASUSTADO, fantasma[i]->estado);
             infop->ticksPorCelda[i] = 1000000;  // keep them where they are
         }
+        // Ghost 0, first in the order, is eaten at once: its eyes must not keep the others from the
+        // blinking and the end of the period.
+        fantasma[0]->estado = regla::OJOS;
+        infop->modo[0] = regla::MODO_A_CASA;
         for (int k = 1; k < c.blinkFrom; ++k) pasoTick();
-        EXPECT_EQ(regla::ASUSTADO, fantasma[0]->estado);
+        for (int i = 1; i < NUM_FANTASMAS; ++i) EXPECT_EQ(regla::ASUSTADO, fantasma[i]->estado) << i;
         pasoTick();
-        EXPECT_EQ(regla::PARPADEANDO, fantasma[0]->estado);
+        for (int i = 1; i < NUM_FANTASMAS; ++i) EXPECT_EQ(regla::PARPADEANDO, fantasma[i]->estado) << i;
         EXPECT_TRUE(estadoJuego.matanza);
         for (int k = c.blinkFrom; k < c.length - 1; ++k) pasoTick();
         EXPECT_TRUE(estadoJuego.matanza);
         pasoTick();
         EXPECT_FALSE(estadoJuego.matanza);
-        for (int i = 0; i < NUM_FANTASMAS; ++i) {
-            EXPECT_EQ(regla::NORMAL, fantasma[i]->estado);
-            EXPECT_EQ(regla::MODO_NORMAL, infop->modo[i]);
-            EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[i]);
+        for (int i = 1; i < NUM_FANTASMAS; ++i) {
+            EXPECT_EQ(regla::NORMAL, fantasma[i]->estado) << i;
+            EXPECT_EQ(regla::MODO_NORMAL, infop->modo[i]) << i;
+            EXPECT_EQ(regla::TICKS_NORMAL, infop->ticksPorCelda[i]) << i;
         }
+        EXPECT_EQ(regla::OJOS, fantasma[0]->estado);
+        EXPECT_EQ(regla::MODO_A_CASA, infop->modo[0]);
     }
 }
 
@@ -165,6 +171,25 @@ TEST_F(Reglas, PeriodEndMakesFrightenedGhostsNormalAndPlansTheirNextCellAtOnce)
     EXPECT_EQ(3, infop->afterNext[1].y);
     EXPECT_EQ(regla::OJOS, fantasma[2]->estado);
     EXPECT_EQ(regla::MODO_A_CASA, infop->modo[2]);
+}
+
+TEST_F(Reglas, GhostMetOnThePeriodsLastTickIsStillEatenAndTheClockWaitsThroughThePause)
+{
+    // The contact comes before the frightened clock in the tick: on the period's last tick (196 at 28 ms)
+    // a blinking ghost is still eaten, and the pause it starts holds the clock.
+    jugar();
+    ponerNomper(11, 16, OESTE);
+    estadoMatanza();
+    estadoTransicion();
+    ponerFantasma(1, 11, 16);
+    contadorComiendo = 195;
+    pasoTick();
+    EXPECT_EQ(regla::OJOS, fantasma[1]->estado);
+    EXPECT_EQ(1, nomper->estado);
+    EXPECT_EQ(0, armados(timer_anim_muerte));
+    EXPECT_EQ(200, estadoJuego.puntos);
+    EXPECT_TRUE(estadoJuego.matanza);
+    EXPECT_EQ(195, contadorComiendo);
 }
 
 TEST_F(Reglas, PowerPelletFrightensAndTurnsGhostsButLeavesEyesAlone)
@@ -208,6 +233,7 @@ TEST_F(Reglas, GhostsEatenInOnePeriodScoreDoublingAndANewPelletRestartsTheMultip
     int puntos = 0;
     for (int i = 0; i < NUM_FANTASMAS; ++i) {
         ponerFantasma(i, 11, 16);
+        if (i == 3) fantasma[i]->estado = regla::PARPADEANDO;  // the period nears its end: still eaten
         contactoFantasmas();
         puntos += 200 << i;
         EXPECT_EQ(puntos, estadoJuego.puntos);
@@ -246,8 +272,8 @@ TEST_F(Reglas, ContactNeedsBothDifferencesBelowTwo)
         float dx, dz;
         bool toca;
     };
-    for (const Caso c :
-         {Caso{1.9f, -1.9f, true}, Caso{2, 0, false}, Caso{0, -2, false}, Caso{-1.5f, 1.5f, true}}) {
+    for (const Caso c : {Caso{1.9f, -1.9f, true}, Caso{-1.9f, 1.9f, true}, Caso{-1.5f, 1.5f, true},
+                         Caso{2, 0, false}, Caso{-2, 0, false}, Caso{0, 2, false}, Caso{0, -2, false}}) {
         fantasma[0]->pos = {nomper->pos.x + c.dx, 0, nomper->pos.z + c.dz};
         nomper->estado = 1;
         timers.clear();
@@ -306,6 +332,69 @@ TEST_F(Reglas, TwoNormalGhostsInContactCostTwoLives)
     EXPECT_EQ(1, estadoJuego.vidas);
 }
 
+TEST_F(Reglas, ContactIsJudgedAfterTheTunnelWrapAndBeforeTheMove)
+{
+    // The Nomper runs west toward a normal ghost 0, which stands still where it was last drawn.
+    struct Caso {
+        const char* que;
+        int columna, fila;    // the Nomper's cell
+        float nomperX;        // and its x
+        int fantasmaColumna;  // the ghost's cell, on the same row
+        float fantasmaX;      // where it was drawn
+        int tick;             // the tick on which the Nomper dies
+    };
+    const Caso casos[] = {
+        {"two units apart: the step that closes the gap comes after the test", 11, 16, 44, 10, 42, 2},
+        {"out of the west end onto a ghost at the east end: the wrap comes before the test", 0, 11, -2, 22,
+         88, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        SetUp();
+        jugar();
+        ponerNomper(c.columna, c.fila, OESTE);
+        nomper->pos.x = c.nomperX;
+        ActualizarPosicionLogica(nomper, infop);
+        ponerFantasma(0, c.fantasmaColumna, c.fila);
+        fantasma[0]->pos.x = c.fantasmaX;
+        infop->ticksPorCelda[0] = 1000000;
+        int tick = 0;
+        while (nomper->estado != 0 && tick < 5) {
+            pasoTick();
+            ++tick;
+        }
+        EXPECT_EQ(c.tick, tick);
+    }
+}
+
+TEST_F(Reglas, BoardIsClearedOnlyWhenItsLastPelletOfEitherKindIsEaten)
+{
+    // Every pellet but one eaten: the last one left is a power pellet, or the board's last normal one.
+    for (const int tipo : {1, 0}) {
+        SCOPED_TRACE(tipo == 1 ? "a power pellet left" : "a normal pellet left");
+        SetUp();
+        jugar();
+        int ultima = infop->totalBolas - 1;
+        while (ultima > 0 && infop->bolas[ultima].tipo != tipo) --ultima;
+        ASSERT_EQ(tipo, infop->bolas[ultima].tipo);
+        for (int k = 0; k < infop->totalBolas; ++k) {
+            if (k == ultima) continue;
+            nomper->pos = {infop->bolas[k].x, 3, infop->bolas[k].z};
+            ASSERT_TRUE(comerBola(&infop->bolas[k])) << k;
+        }
+        quieto();
+        pasoTick();
+        EXPECT_FALSE(estadoJuego.detenido);
+        EXPECT_EQ(0, armados(timer_avanzoPantalla));
+
+        nomper->pos = {infop->bolas[ultima].x, 3, infop->bolas[ultima].z};
+        ASSERT_TRUE(comerBola(&infop->bolas[ultima]));
+        pasoTick();
+        EXPECT_TRUE(estadoJuego.detenido);
+        EXPECT_EQ(1, armados(timer_avanzoPantalla));
+    }
+}
+
 TEST_F(Reglas, ClearedBoardHaltsAndComesBackFullWithScoreAndLives)
 {
     jugar();
@@ -331,6 +420,10 @@ TEST_F(Reglas, CherryIsEatenWithinThreeUnitsAndShowsItsPopUp)
 {
     cereza.activa = 1;
     ponerNomper(11, 14, OESTE);
+    for (const float dx : {3.0f, -3.0f}) {
+        nomper->pos.x = 44 + dx;
+        EXPECT_FALSE(comerCereza()) << dx;
+    }
     nomper->pos.x = 44 + 2.9f;
     ASSERT_TRUE(comerCereza());
     EXPECT_EQ(0, cereza.activa);
