@@ -1,4 +1,4 @@
-// maze5's scene: every look draws cleanly, board and characters show where they should, the blink counter.
+// maze5's scene: each look draws cleanly, board, characters and texts show rightly, the blink counter.
 #include <GL/freeglut.h>
 
 #include <cmath>
@@ -36,7 +36,7 @@ bool amarillo(Rgb c)
 }
 
 // Draws with the game's view of an 800 by 600 window, blending as the game sets it at start; the picture.
-Image dibujarSolo(void (*dibujo)())
+Image dibujarSolo(const std::function<void()>& dibujo)
 {
     redimensionar(gltest::kWidth, gltest::kHeight);
     glEnable(GL_BLEND);
@@ -282,6 +282,13 @@ TEST_F(Maze5Test, BordersOnlyHidesInnerWallsThatFullCubesShow)
     Image img = dibujarCuadro();
     EXPECT_EQ(0, countPixels(img, centro, azulPared)) << gltest::keep(img, "maze5_borders_only");
     EXPECT_GT(countPixels(img, azulPared), 2000) << gltest::keep(img, "maze5_borders_only");
+    // The outer side shows on each edge: the top and bottom lines, the first and last columns.
+    const Pixel lados[4] = {proyectar(0, 15, 0), proyectar(0, -15, 0), proyectar(-14, 0, 0),
+                            proyectar(14, 0, 0)};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_GT(countPixels(img, alrededor(lados[k], 3), azulPared), 10)
+            << "side " << k << " " << gltest::keep(img, "maze5_borders_only");
+    }
     soloBordes = false;
     img = dibujarCuadro();
     EXPECT_GT(countPixels(img, centro, azulPared), 300 * 150 * 9 / 10)
@@ -611,6 +618,133 @@ TEST_F(Maze5Test, ScorePauseMarkAndLivesStandAboveTheBoard)
     EXPECT_GT(esfera, 30) << gltest::keep(pausa, "maze5_hud_paused");
     EXPECT_GT(todas.n, esfera + 20);
     EXPECT_GT(todas.derecha, proyectar(-12, 16, 0).x);
+}
+
+namespace {
+
+// The frames that the texts are placed in: standing up just above the board's top edge, the pause mark 9.3
+// to the right of it, the lives mark at the board's left corner, the messages flat 2 above the board.
+void sobreElTablero()
+{
+    glTranslatef(0.0f, 16.0f, 0.0f);
+    glRotatef(90.0f, 1, 0, 0);
+}
+void aLaDerechaDelPuntaje()
+{
+    sobreElTablero();
+    glTranslatef(9.3f, 0.0f, 0.0f);
+}
+void enLaEsquina()
+{
+    glTranslatef(-13.5f, 16.0f, 0.5f);
+    glRotatef(90.0f, 1, 0, 0);
+}
+void sobreElPlano()
+{
+    glTranslatef(0.0f, 0.0f, 2.0f);
+}
+
+void vaciarGrilla()
+{
+    for (auto& columna : grilla)
+        for (int& v : columna) v = v == PARED ? PARED : VACIO;
+}
+
+struct Palabras {
+    const char* texto;
+    float x, y;
+};
+struct Texto {
+    void (*lugar)();
+    float tamano, ancho;  // character height and line width
+    float color[4];
+    std::vector<Palabras> palabras;
+    float desde = -20.0f;  // world x where the measured part begins
+};
+
+// The words drawn straight with the stroke font (153 units high) in their frame.
+void dibujarPalabras(const Texto& t)
+{
+    glPushMatrix();
+    t.lugar();
+    glLineWidth(t.ancho);
+    glColor4fv(t.color);
+    for (const Palabras& p : t.palabras) {
+        glPushMatrix();
+        glTranslatef(p.x, p.y, 0.0f);
+        glScalef(t.tamano / 153.0f, t.tamano / 153.0f, 1.0f);
+        for (const char* k = p.texto; *k; k++) glutStrokeCharacter(GLUT_STROKE_ROMAN, *k);
+        glPopMatrix();
+    }
+    glLineWidth(1.0f);
+    glPopMatrix();
+}
+
+}  // namespace
+
+// Each text shows every character it has: its ink spans as far on both sides as the same words drawn straight
+// with the stroke font at the place, size, line width and colour given for them. A text short of a character
+// would start at the same place but end sooner.
+TEST_F(Maze5Test, TextsShowEveryCharacter)
+{
+    const struct {
+        const char* caso;
+        void (*preparar)();
+        Texto texto;
+    } casos[] = {
+        {"score 0", [] { puntaje = 0; }, {sobreElTablero, 2, 3, {0, 1, 1, 1}, {{"00", -1, 0}}}},
+        {"paused", [] { enPausa = true; }, {aLaDerechaDelPuntaje, 2, 3, {1, 0.2f, 0, 1}, {{"PAUSA", -1, 0}}}},
+        // Measured past the lives mark's ball; the loss message hidden.
+        {"no life left",
+         [] {
+             vidasRestantes = 0;
+             parpadeo = 0;
+         },
+         {enLaEsquina, 1.5f, 3, {1, 1, 0, 0.6f}, {{"x", 0.8f, -0.3f}, {"0", 1.7f, -0.3f}}, -13.0f}},
+        {"one life left",
+         [] { vidasRestantes = 1; },
+         {enLaEsquina, 1.5f, 3, {1, 1, 0, 0.6f}, {{"x", 0.8f, -0.3f}, {"1", 1.7f, -0.3f}}, -13.0f}},
+        // The Nomper's mouth reads the counter first and leaves 8 for the message.
+        {"next board",
+         [] {
+             vaciarGrilla();
+             listaTableros = {"no-existe.txt", "tampoco.txt"};
+             cantTableros = 2;
+             parpadeo = 7;
+         },
+         {sobreElPlano, 3, 4, {1, 0.5f, 0, 0.7f}, {{"PROX NIVEL!!", -7, 0}}}},
+        {"won",
+         [] {
+             vaciarGrilla();
+             parpadeo = 7;
+         },
+         {sobreElPlano, 3, 4, {1, 1, 0, 0.7f}, {{"GANADOR!!", -6, 0}}}},
+        {"lost",
+         [] {
+             vidasRestantes = 0;
+             parpadeo = 7;
+         },
+         {sobreElPlano, 3, 4, {0.5f, 0.5f, 0, 0.7f}, {{"PERDEDOR!!", -7, 0}}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        estadoInicial();
+        posNomper[0] = 100;
+        for (auto& f : posFantasma) f[0] = 100;
+        c.preparar();
+        const Image juego = dibujarSolo(dibujarJuego);
+        const Image palabras = dibujarSolo([&] { dibujarPalabras(c.texto); });
+        const float* rgba = c.texto.color;
+        const float a = rgba[3] * 255.0f;
+        const auto color = e2e::colour::near(
+            {uint8_t(rgba[0] * a + 0.5f), uint8_t(rgba[1] * a + 0.5f), uint8_t(rgba[2] * a + 0.5f)}, 12);
+        const int desde = std::max(0, proyectar(c.texto.desde, 16.0f, 0.5f).x);
+        const e2e::Rect medida = {desde, 0, gltest::kWidth - desde, gltest::kHeight};
+        const Mancha visto = mancha(juego, color, medida), esperado = mancha(palabras, color, medida);
+        EXPECT_GT(esperado.n, 20);
+        EXPECT_NEAR(esperado.izquierda, visto.izquierda, 2) << gltest::keep(juego, "maze5_text");
+        EXPECT_NEAR(esperado.derecha, visto.derecha, 2) << gltest::keep(juego, "maze5_text");
+    }
 }
 
 // Wireframe draws every wall cell as a wire cube of edge 1, inner walls included: lines, not faces.

@@ -370,6 +370,23 @@ TEST_F(Maze5Test, MenuTreeHasEveryEntryInItsPlace)
     EXPECT_EQ(esperado, arbolDeMenus(menuBotonDerecho));
 }
 
+// Cleared means neither a pellet nor a power pellet left anywhere, the corner cells included.
+TEST_F(Maze5Test, BoardIsClearedOnlyWithNoPelletOrPowerPelletLeft)
+{
+    const struct {
+        int i, j, codigo;  // the one cell left as it is given
+        bool completo;
+    } casos[] = {{0, 0, VACIO, true},  {0, 0, PASTILLA, false}, {27, 29, PASTILLA, false},
+                 {27, 0, BOLA, false}, {0, 29, BOLA, false},    {13, 22, BOLA, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.i << "," << c.j << " " << c.codigo);
+        vaciarGrilla();
+        grilla[c.i][c.j] = c.codigo;
+        EXPECT_EQ(c.completo, nivelCompleto());
+        EXPECT_EQ(c.completo ? RAMA_NIVEL_COMPLETO : RAMA_JUGANDO, flujoNivel().rama);
+    }
+}
+
 TEST_F(Maze5Test, ClearingTheOnlyBoardWinsAndLoadsNothing)
 {
     vaciarGrilla();
@@ -377,7 +394,8 @@ TEST_F(Maze5Test, ClearingTheOnlyBoardWinsAndLoadsNothing)
     const Cuadro cuadro = flujoNivel();
     EXPECT_EQ(RAMA_NIVEL_COMPLETO, cuadro.rama);
     EXPECT_TRUE(ganador);
-    EXPECT_GT(cuadro.nomper.h, 0.0f);  // the flight home has begun
+    EXPECT_GT(cuadro.nomper.h, 0.0f);  // the flight home has begun, for everyone
+    for (int g = 0; g < 3; g++) EXPECT_GT(cuadro.fantasmas[g].h, 0.0f) << g;
     for (int k = 0; k < 300; k++) flujoNivel();
     EXPECT_TRUE(nivelCompleto());
     EXPECT_EQ(0, tableroActual);
@@ -468,8 +486,11 @@ TEST_F(Maze5Test, BoardLoadClearsThePauseAndTheLevelState)
     }
 }
 
+// The game is lost with the last life only: with one life left play goes on.
 TEST_F(Maze5Test, LostGameDrawsEveryoneWhereTheyStand)
 {
+    vidasRestantes = 1;
+    EXPECT_EQ(RAMA_JUGANDO, flujoNivel().rama);
     vidasRestantes = 0;
     muriendo = true;
     posFantasma[0][0] = 7.0f;
@@ -491,6 +512,23 @@ TEST_F(Maze5Test, WhileTheNomperDiesEveryGhostFliesHomeToo)
     muriendo = false;
     EXPECT_EQ(0.0f, flujoNivel().fantasmas[0].h);
     EXPECT_FLOAT_EQ(0.15f, alturaRegreso[2]);  // the partial rise is kept for the next flight
+}
+
+// In play a ghost flies home while it is eaten or on its way home, whichever of the three it is, and the
+// others stand.
+TEST_F(Maze5Test, EachEatenOrReturningGhostFliesAndOnlyThatOne)
+{
+    for (bool* bandera : {comido, regresando}) {
+        for (int g = 0; g < 3; g++) {
+            SCOPED_TRACE(testing::Message()
+                         << "ghost " << g + 1 << (bandera == comido ? " eaten" : " returning"));
+            estadoInicial();
+            bandera[g] = true;
+            const Cuadro cuadro = flujoNivel();
+            for (int k = 0; k < 3; k++) EXPECT_EQ(k == g, cuadro.fantasmas[k].h > 0.0f) << k;
+            EXPECT_EQ(0.0f, cuadro.nomper.h);
+        }
+    }
 }
 
 // A board load ends power mode; the ghosts get back the speed it halved (they kept half speed for good).

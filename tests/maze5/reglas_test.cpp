@@ -14,6 +14,8 @@ void ticks(int n)
     for (int k = 0; k < n; k++) avanzarTick();
 }
 
+const float INICIO[3][2] = {{-2.0f, 1.5f}, {0.0f, 1.5f}, {2.0f, 1.5f}};  // the ghosts' start points
+
 void ponerNomper(float x, float y, int dir)
 {
     posNomper[0] = x;
@@ -165,26 +167,83 @@ TEST_F(Maze5Test, ContactIsJudgedOnTheShiftedSinglePrecisionDifferences)
     }
 }
 
+// Every ghost is tested, an eaten one passed over without ending the test of those after it (ghost 3 is
+// tested first): outside power mode touching costs one life however many touch, and an eaten ghost on its
+// way home is harmless; in power mode each touching ghost is eaten and scores once.
 TEST_F(Maze5Test, GhostContactCostsOneLifeOrFeedsTheNomperInPowerMode)
 {
-    for (bool poder : {false, true}) {
-        SCOPED_TRACE(poder);
+    const struct {
+        bool poder;
+        const char* fantasmas;  // ghosts 1 to 3: 't' touching, 'e' eaten and touching, '.' just out of reach
+        int vidas, puntaje;
+        const char* comidos;  // ghosts 1 to 3 eaten after the tick
+    } casos[] = {
+        {false, "t..", 2, 0, "000"},    {false, ".t.", 2, 0, "000"},    {false, "..t", 2, 0, "000"},
+        {false, "tt.", 2, 0, "000"},    {false, "..e", 3, 0, "001"},    {false, "t.e", 2, 0, "001"},
+        {true, "tt.", 3, 20000, "110"}, {true, "..t", 3, 10000, "001"}, {true, "t.e", 3, 10000, "101"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.fantasmas << (c.poder ? " power" : ""));
         estadoInicial();
         pasilloHorizontal(20);
         ponerNomper(centroX(10), centroY(20), QUIETO);
-        modoPoder = poder;
-        posFantasma[0][0] = posFantasma[1][0] = centroX(10) + 0.3f;
-        posFantasma[0][1] = posFantasma[1][1] = centroY(20);
-        posFantasma[2][0] = centroX(10) - 0.4f;  // just out of reach
-        posFantasma[2][1] = centroY(20);
+        modoPoder = c.poder;
+        for (int g = 0; g < 3; g++) {
+            posFantasma[g][0] = centroX(10) + (c.fantasmas[g] == '.' ? -0.4f : 0.3f);
+            posFantasma[g][1] = centroY(20);
+            comido[g] = c.fantasmas[g] == 'e';
+        }
         avanzarTick();
-        EXPECT_EQ(poder ? 3 : 2, vidasRestantes);
-        EXPECT_EQ(!poder, muriendo);
-        EXPECT_EQ(poder ? 20000 : 0, puntaje);
-        EXPECT_EQ(poder, comido[0]);
-        EXPECT_EQ(poder, comido[1]);
-        EXPECT_FALSE(comido[2]);
+        EXPECT_EQ(c.vidas, vidasRestantes);
+        EXPECT_EQ(c.vidas < 3, muriendo);
+        EXPECT_EQ(c.puntaje, puntaje);
+        for (int g = 0; g < 3; g++) EXPECT_EQ(c.comidos[g] == '1', comido[g]) << g;
     }
+}
+
+// Contact is judged on the positions before anybody moves: a Nomper that runs from a ghost touching it is
+// caught, and still makes its step, while the ghosts stand and decide nothing; a ghost that steps onto the
+// Nomper catches it only in the next tick; a power pellet eaten in the tick of a catch comes too late.
+TEST_F(Maze5Test, ContactIsJudgedBeforeAnybodyMoves)
+{
+    pasilloHorizontal(20);
+    apartarFantasmas();
+    ponerNomper(centroX(10), centroY(20), DERECHA);
+    posFantasma[0][0] = centroX(10) - 0.3f;
+    posFantasma[0][1] = centroY(20);
+    dirFantasma[0][ACTUAL] = dirFantasma[0][ANTERIOR] = DERECHA;
+    avanzarTick();
+    EXPECT_TRUE(muriendo);
+    EXPECT_EQ(2, vidasRestantes);
+    EXPECT_FLOAT_EQ(centroX(10) + 0.15f, posNomper[0]);
+    EXPECT_EQ(centroX(10) - 0.3f, posFantasma[0][0]);
+    EXPECT_EQ(0, tickIA);
+
+    estadoInicial();
+    pasilloHorizontal(20);
+    apartarFantasmas();
+    ponerNomper(centroX(10), centroY(20), QUIETO);
+    posFantasma[0][0] = centroX(10) + 0.45f;
+    posFantasma[0][1] = centroY(20);
+    dirFantasma[0][ACTUAL] = dirFantasma[0][ANTERIOR] = IZQUIERDA;
+    avanzarTick();
+    EXPECT_FALSE(muriendo);
+    EXPECT_FLOAT_EQ(centroX(10) + 0.3f, posFantasma[0][0]);
+    avanzarTick();
+    EXPECT_TRUE(muriendo);
+
+    estadoInicial();
+    pasilloHorizontal(20);
+    apartarFantasmas();
+    grilla[10][20] = BOLA;
+    ponerNomper(centroX(10), centroY(20), DERECHA);
+    posFantasma[0][0] = centroX(10) + 0.3f;
+    posFantasma[0][1] = centroY(20);
+    avanzarTick();
+    EXPECT_EQ(2, vidasRestantes);
+    EXPECT_FALSE(comido[0]);
+    EXPECT_TRUE(modoPoder);
+    EXPECT_EQ(1000, puntaje);
 }
 
 // A power pellet halves the ghosts' speed once; another during power mode restarts the count of 200 ticks.
@@ -340,6 +399,30 @@ TEST_F(Maze5Test, GhostsStartLeftDownRightAndTheDoorRuleSendsGhost2Up)
     EXPECT_EQ(0.0f, posFantasma[1][0]);
     EXPECT_EQ(ARRIBA, dirFantasma[1][ACTUAL]);
     EXPECT_EQ(ABAJO, dirFantasma[1][ANTERIOR]);
+    // The decision comes before the step: six steps down, then the seventh already up.
+    EXPECT_FLOAT_EQ(1.5f - 5 * 0.15f, posFantasma[1][1]);
+}
+
+// In every tick each ghost steps, except one that is eaten or on its way home; passing one over does not
+// stop the others.
+TEST_F(Maze5Test, EveryGhostStepsUnlessEatenOrReturning)
+{
+    const float despues[3][2] = {{-2.15f, 1.5f}, {0.0f, 1.35f}, {2.15f, 1.5f}};  // left, down, right
+    const struct {
+        int quieto;  // the ghost (0 to 2) that stands, -1 for none
+        bool* bandera;
+    } casos[] = {{-1, nullptr},   {0, comido},     {1, comido},    {2, comido},
+                 {0, regresando}, {1, regresando}, {2, regresando}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - casos);
+        estadoInicial();
+        if (c.bandera) c.bandera[c.quieto] = true;
+        avanzarTick();
+        for (int g = 0; g < 3; g++) {
+            EXPECT_FLOAT_EQ(g == c.quieto ? INICIO[g][0] : despues[g][0], posFantasma[g][0]) << g;
+            EXPECT_FLOAT_EQ(g == c.quieto ? INICIO[g][1] : despues[g][1], posFantasma[g][1]) << g;
+        }
+    }
 }
 
 // Ghost 1 decides when the counter is 15, ghost 2 at 30 and ghost 3 at 45, and nobody at the ticks beside.
@@ -399,6 +482,27 @@ TEST_F(Maze5Test, DoorRuleAimsAtTheDoorFromBothSides)
         EXPECT_EQ(ABAJO, dirFantasma[0][ANTERIOR]);
         EXPECT_EQ(7, tickIA);
     }
+
+    // All three from their start points, also when one before them in the order is passed over because it
+    // is outside the house, eaten or on its way home.
+    const struct {
+        int pasado;
+        const char* porque;
+    } pasados[] = {{-1, "none"}, {0, "outside"}, {0, "eaten"}, {1, "returning"}};
+    const int hacia[3] = {DERECHA, ARRIBA, IZQUIERDA};
+    for (const auto& p : pasados) {
+        SCOPED_TRACE(testing::Message() << "ghost " << p.pasado + 1 << " " << p.porque);
+        estadoInicial();
+        for (int g = 0; g < 3; g++) dirFantasma[g][ACTUAL] = ABAJO;
+        if (p.pasado >= 0) {
+            if (std::string(p.porque) == "outside") posFantasma[p.pasado][0] = -10.0f;
+            comido[p.pasado] = std::string(p.porque) == "eaten";
+            regresando[p.pasado] = std::string(p.porque) == "returning";
+        }
+        tickIA = 6;
+        decidirFantasmas();
+        for (int g = 0; g < 3; g++) EXPECT_EQ(g == p.pasado ? ABAJO : hacia[g], dirFantasma[g][ACTUAL]) << g;
+    }
 }
 
 TEST_F(Maze5Test, ChaseAndFleeDecisionsFollowTheNearerAndFartherAxis)
@@ -408,11 +512,12 @@ TEST_F(Maze5Test, ChaseAndFleeDecisionsFollowTheNearerAndFartherAxis)
         bool huir;
         int dir;
     } casos[] = {
-        {-10, 10, -5, 9, false, DERECHA},  {10, 10, 5, 9, false, IZQUIERDA},   // farther across
-        {-10, 10, -8, 8, false, ABAJO},    {-10, 10, -10, 10, false, ARRIBA},  // tie: vertical; on it: up
-        {-10, 10, -5, 9, true, ARRIBA},    {-10, 10, -5, 10, true, ABAJO},     // level: down
-        {-10, 10, -9, 5, true, IZQUIERDA}, {-10, -5, -11, 5, true, DERECHA},
-        {-10, 10, -5, 5, true, ARRIBA},    {-10, 5, -5, 10, true, ABAJO},  // tie while fleeing: vertical
+        {-10, 10, -5, 9, false, DERECHA},   {10, 10, 5, 9, false, IZQUIERDA},   // farther across
+        {-10, 10, -8, 8, false, ABAJO},     {-10, 10, -10, 10, false, ARRIBA},  // tie: vertical; on it: up
+        {-10, 10, -5, 9, true, ARRIBA},     {-10, 10, -5, 10, true, ABAJO},     // level: down
+        {-10, 10, -9, 5, true, IZQUIERDA},  {-10, -5, -11, 5, true, DERECHA},
+        {-10, 10, -5, 5, true, ARRIBA},     {-10, 5, -5, 10, true, ABAJO},  // tie while fleeing: vertical
+        {-10, 10, -10, 5, true, IZQUIERDA},                                 // in its column: left
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message()
@@ -438,6 +543,16 @@ TEST_F(Maze5Test, ChaseAndFleeDecisionsFollowTheNearerAndFartherAxis)
     decidirFantasmas();
     EXPECT_EQ(DERECHA, dirFantasma[0][ACTUAL]);
     EXPECT_EQ(DERECHA, dirFantasma[1][ACTUAL]);
+    // Nor does an eaten ghost, or one on its way home.
+    posFantasma[0][0] = -10;
+    posFantasma[0][1] = 10;
+    for (bool* bandera : {comido, regresando}) {
+        bandera[0] = true;
+        tickIA = 15;
+        decidirFantasmas();
+        EXPECT_EQ(DERECHA, dirFantasma[0][ACTUAL]);
+        bandera[0] = false;
+    }
     tickIA = 45;
     decidirFantasmas();
     EXPECT_EQ(1, tickIA);
@@ -470,6 +585,37 @@ TEST_F(Maze5Test, BlockedGhostTurnsAQuarterOrGoesBack)
     int dir = IZQUIERDA, anterior = ABAJO;
     desplazarFantasma(x, y, dir, anterior);
     EXPECT_FLOAT_EQ(centroX(5) - 0.15f, x);
+}
+
+// Off the middle of its line or column, a character's leading edge spans two cells: a wall in either one
+// blocks the way, for the Nomper and for a ghost alike.
+TEST_F(Maze5Test, AWallInEitherCellOfTheLeadingEdgeBlocks)
+{
+    const struct {
+        int dir;
+        float x, y;
+        int celdas[2][2];  // the two cells (column, line) that the step's leading edge reaches
+    } casos[] = {
+        {DERECHA, -3.4f, -5.2f, {{11, 19}, {11, 20}}},
+        {IZQUIERDA, -3.6f, -5.2f, {{9, 19}, {9, 20}}},
+        {ARRIBA, -3.2f, -5.4f, {{10, 19}, {11, 19}}},
+        {ABAJO, -3.2f, -5.6f, {{10, 21}, {11, 21}}},
+    };
+    for (const auto& c : casos) {
+        for (int pared = -1; pared < 2; pared++) {  // -1: no wall, the way is open
+            SCOPED_TRACE(testing::Message() << c.dir << " wall " << pared);
+            ponerGrilla(std::vector<std::string>(FILAS, std::string(COLUMNAS, ' ')));
+            if (pared >= 0) grilla[c.celdas[pared][0]][c.celdas[pared][1]] = PARED;
+            apartarFantasmas();
+            ponerNomper(c.x, c.y, c.dir);
+            avanzarTick();
+            float x = c.x, y = c.y;
+            int dir = c.dir, anterior = c.dir;
+            desplazarFantasma(x, y, dir, anterior);
+            EXPECT_EQ(pared >= 0, posNomper[0] == c.x && posNomper[1] == c.y) << "Nomper";
+            EXPECT_EQ(pared >= 0, x == c.x && y == c.y) << "ghost";
+        }
+    }
 }
 
 // Caught at (10, -7.5): ten single-precision steps of 0.15 stay below 1.5, so 11 frames of rise, then
