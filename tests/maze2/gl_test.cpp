@@ -573,6 +573,23 @@ TEST_F(Dibujo, GhostColoursAndTheEatenGhost)
     EXPECT_EQ(e2e::countPixels(dibujarFantasma(1), noBlanco), 0);
 }
 
+TEST_F(Dibujo, APowerPelletTurnsEveryGhostBlue)
+{
+    setWireframe(INTERPOLADO);
+    const e2e::Rgb colores[4] = {{255, 0, 0}, {179, 51, 51}, {0, 128, 128}, {0, 179, 51}};
+    ponerTablero({"#####", "# o #", "#####"});
+    estadoJuego = ESTADO_JUGANDO;
+    m2::ponerNomper(2, 1, RIGHT);
+    accion();
+    actualizarListas();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const e2e::Image img = dibujarFantasma(i);
+        EXPECT_GT(e2e::countPixels(img, e2e::colour::near({0, 0, 255}, 12)), 500);
+        EXPECT_EQ(e2e::countPixels(img, e2e::colour::near(colores[i], 12)), 0);
+    }
+}
+
 TEST_F(Dibujo, ANewDrawingModeInPowerModeKeepsTheGhostsBlue)
 {
     const auto azul = [](e2e::Rgb c) { return e2e::colour::blue(c); };
@@ -737,25 +754,32 @@ TEST_F(Dibujo, StateTextsAndScore)
     const char* const mensajes[] = {
         nullptr,          "J U G A N D O ...", "P E R D E D O R ", "G A N A D O R !!!",
         "P A U S A D O ", "J U G A N D O ..."};
-    puntos = 1230;
+    // The score as the first frame after E shows it, and a later one.
+    const struct {
+        int puntos;
+        const char* texto;
+    } puntajes[] = {{0, "0"}, {1230, "1230"}};
     for (int estado = 0; estado <= 5; ++estado) {
-        SCOPED_TRACE(estado);
-        estadoJuego = estado;
-        const e2e::Image real = dibujar(dibujarTextos);
-        const e2e::Image esperado = dibujar([&] {
-            glDisable(GL_LIGHTING);
-            glColor3f(0, 0, 0);
-            glLineWidth(3);
-            if (mensajes[estado] != nullptr) {
-                dibujarMensaje(mensajes[estado], -10, 0, -15, 0.2);
-                dibujarMensaje("Puntaje:", -10, -2, -15, 0.2);
-                dibujarMensaje("1230", -10 / 3.0, -2, -15, 0.2);
-            }
-            glLineWidth(1);
-            glEnable(GL_LIGHTING);
-        });
-        EXPECT_EQ(e2e::countDifferent(real, esperado, {0, 0, gltest::kWidth, gltest::kHeight}), 0);
-        EXPECT_EQ(e2e::countPixels(real, e2e::colour::black) > 1000, mensajes[estado] != nullptr);
+        for (const auto& p : puntajes) {
+            SCOPED_TRACE(testing::Message() << estado << " " << p.texto);
+            estadoJuego = estado;
+            puntos = p.puntos;
+            const e2e::Image real = dibujar(dibujarTextos);
+            const e2e::Image esperado = dibujar([&] {
+                glDisable(GL_LIGHTING);
+                glColor3f(0, 0, 0);
+                glLineWidth(3);
+                if (mensajes[estado] != nullptr) {
+                    dibujarMensaje(mensajes[estado], -10, 0, -15, 0.2);
+                    dibujarMensaje("Puntaje:", -10, -2, -15, 0.2);
+                    dibujarMensaje(p.texto, -10 / 3.0, -2, -15, 0.2);
+                }
+                glLineWidth(1);
+                glEnable(GL_LIGHTING);
+            });
+            EXPECT_EQ(e2e::countDifferent(real, esperado, {0, 0, gltest::kWidth, gltest::kHeight}), 0);
+            EXPECT_EQ(e2e::countPixels(real, e2e::colour::black) > 1000, mensajes[estado] != nullptr);
+        }
     }
 }
 

@@ -175,4 +175,28 @@ TEST_F(Movimiento, BoxedInGhostStaysQuiet)
     }
 }
 
+TEST_F(Movimiento, AGhostInADeadEndLeavesByItsOneOpenWay)
+{
+    // Each of the four ways is looked at before a ghost counts as boxed in.
+    const struct {
+        int dir;
+        std::vector<std::string> tablero;
+    } salidas[] = {
+        {LEFT, {"###", "  #", "###"}},
+        {DOWN, {"# #", "# #", "###"}},
+        {RIGHT, {"###", "#  ", "###"}},
+        {UP, {"###", "# #", "# #"}},
+    };
+    for (const auto& s : salidas) {
+        for (int i = 0; i < NUM_FANTASMAS; ++i) {
+            SCOPED_TRACE(testing::Message() << "way " << s.dir << ", ghost " << i);
+            ponerTablero(s.tablero);
+            ponerFantasma(i, 1, 1, QUIET);
+            azar.clear();
+            calcularCoordenadasFantasma(i);
+            EXPECT_EQ(fantasmas[i]->getDir(), s.dir);
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Rules: eating and scoring, power mode and its length, losing, winning, the frame's order, keys and menu.
 #include <climits>
+#include <cmath>
 
 #include "maze2_fixture.h"
 
@@ -12,6 +13,11 @@ using m2::ponerNomper;
 using m2::ponerTablero;
 
 using Reglas = Juego;
+
+// A closed ring around a 7 by 5 room of pellets; row y of the board is line y.
+const std::vector<std::string> SALA = {
+    "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#", "#########",
+};
 
 // Puts the four ghosts where they cannot move: one closed cell each, far from the Nomper.
 void encerrarFantasmas()
@@ -62,6 +68,24 @@ TEST_F(Reglas, PowerPelletStartsPowerModeWithoutResettingItsClock)
     relojPoderes();
     EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
     EXPECT_EQ(tiempoPoderes, 0);
+}
+
+TEST_F(Reglas, APowerPelletUnderAGhostIsEatenBeforeTheGhostIsMet)
+{
+    // The Nomper arrives on a power pellet in the cell a ghost is leaving: the pellet comes first, so the
+    // ghost is eaten instead of the game being lost.
+    ponerTablero({"#####", "# o #", "#####"});
+    encerrarFantasmas();
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    ponerNomper(2, 1, RIGHT);
+    ponerFantasma(1, 2, 1, LEFT, -0.5f);
+    accion();
+    EXPECT_EQ(estadoJuego, ESTADO_PODER);
+    EXPECT_EQ(board[2][1], 0);
+    EXPECT_EQ(puntos, 200);
+    EXPECT_EQ(fantasmas[1]->getEstado(), FANTASMA_COMIDO);
+    EXPECT_TRUE(animating);
 }
 
 TEST_F(Reglas, GhostsEatenInOneFrameScoreInTurn)
@@ -145,6 +169,36 @@ TEST_F(Reglas, ATouchLosesAndTheNomperDoesNotMoveOnAfterIt)
     EXPECT_TRUE(m2::tieneTablero(1));
 }
 
+TEST_F(Reglas, OnlyAGhostOnTheNompersOwnCellTouchesIt)
+{
+    // Both coordinates of the cells must match; the offsets do not count.
+    const struct {
+        const char* nombre;
+        int x, y;
+        float xT;
+        bool pierde;
+    } casos[] = {
+        {"same cell", 3, 2, 0, true},
+        {"same cell, half-way out", 3, 2, 0.5f, true},
+        {"same column, next row", 3, 3, 0, false},
+        {"same row, next column", 4, 2, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ponerTablero({"######", "#    #", "#    #", "#    #", "######"});
+        encerrarFantasmas();
+        nivel = 2;
+        estadoJuego = ESTADO_JUGANDO;
+        animating = true;
+        ponerNomper(3, 2, LEFT);
+        ponerFantasma(2, c.x, c.y, RIGHT, c.xT);
+        accion();
+        EXPECT_EQ(estadoJuego, c.pierde ? ESTADO_PERDIDO : ESTADO_JUGANDO);
+        EXPECT_EQ(animating, !c.pierde);
+        EXPECT_EQ(nivel, c.pierde ? 1 : 2);
+    }
+}
+
 TEST_F(Reglas, AGhostSteppingOntoAWaitingNomperLoses)
 {
     ponerTablero({"#######", "#    .#", "#######"});  // a pellet left: the frame does not win
@@ -199,13 +253,15 @@ TEST_F(Reglas, WinLoadsTheNextBoardAndEndsPowerMode)
     EXPECT_EQ(tiempoPoderes, 0);
     EXPECT_EQ(fantasmas[2]->getEstado(), FANTASMA_ACTIVO);
     EXPECT_TRUE(m2::tieneTablero(2));
-    // A pellet outside the first 30 by 30 cells is not counted.
+    // A pellet outside the first 30 by 30 cells is not counted; one in either corner of them is.
     ponerTablero({});
     board[30][0] = 1;
     board[0][30] = 1;
     EXPECT_EQ(contarPastillas(), 0);
     board[29][29] = 1;
     EXPECT_EQ(contarPastillas(), 1);
+    board[0][0] = 1;
+    EXPECT_EQ(contarPastillas(), 2);
 }
 
 TEST_F(Reglas, TheLastPelletIsNoticedOneFrameLate)
@@ -245,6 +301,47 @@ TEST_F(Reglas, CharactersThatSwapCellsPassThroughEachOther)
     // The next frame they go on apart.
     drawObjects();
     EXPECT_EQ(estadoJuego, ESTADO_JUGANDO);
+}
+
+TEST_F(Reglas, EveryActiveGhostStepsInAFramePastAnEatenOne)
+{
+    ponerTablero(SALA);
+    estadoJuego = ESTADO_PODER;
+    animating = true;
+    // The Nomper stands against the wall at its left; ghost 1 has been eaten and waits on its start cell.
+    nomperNextDir = LEFT;
+    ponerNomper(1, 5, LEFT);
+    fantasmas[1]->setEstado(FANTASMA_COMIDO);
+    ponerFantasma(0, 3, 3, RIGHT);
+    ponerFantasma(2, 5, 3, RIGHT);
+    ponerFantasma(3, 7, 3, LEFT);
+    drawObjects();
+    for (int i : {0, 2, 3}) {
+        SCOPED_TRACE(i);
+        const Fantasma* f = fantasmas[i];
+        EXPECT_EQ(std::abs(f->getXTranslate()) + std::abs(f->getYTranslate()), 0.5f);
+    }
+    EXPECT_EQ(fantasmas[1]->getXPos(), 9);
+    EXPECT_EQ(fantasmas[1]->getXTranslate(), 0.0f);
+    EXPECT_EQ(fantasmas[1]->getYTranslate(), 0.0f);
+}
+
+TEST_F(Reglas, TheMirrorAndTheFollowerAnswerAnArrowInTheNextFrame)
+{
+    // The flag that an arrow sets lives until the end of the frame that follows, after every ghost's step.
+    ponerTablero(SALA);
+    estadoJuego = ESTADO_JUGANDO;
+    animating = true;
+    ponerNomper(1, 1, LEFT);
+    ponerFantasma(0, 7, 5, LEFT);
+    ponerFantasma(1, 3, 3, RIGHT);
+    ponerFantasma(2, 5, 3, LEFT);
+    ponerFantasma(3, 7, 1, LEFT);
+    special(GLUT_KEY_UP, 0, 0);
+    drawObjects();
+    EXPECT_EQ(fantasmas[1]->getDir(), DOWN);
+    EXPECT_EQ(fantasmas[2]->getDir(), UP);
+    EXPECT_EQ(changeDir, 0);
 }
 
 int timersArmados = 0;
