@@ -170,8 +170,8 @@ TEST_F(BoardTest, MagicPelletScoresFiftyAndFrightensEveryGhostButEyes)
     for (int i = 0; i < NUM_FANTASMAS; i++) EXPECT_EQ(esperado[i], fantasma(i)->getEstado()) << "ghost " << i;
 }
 
-// Steps the Nomper onto every normal pellet of the board from an open neighbour, in board order.
-static void comerTodasLasComunes(Mapa* board)
+// The normal pellets of the board, in board order.
+static std::vector<Posicion> pastillasComunes(Mapa* board)
 {
     std::vector<Posicion> comunes;
     for (int i = 0; i < LADO_MAPA; i++)
@@ -180,35 +180,64 @@ static void comerTodasLasComunes(Mapa* board)
             if (o != nullptr && o->getTipo() == TIPO_BOLA && static_cast<Bola*>(o)->getTipoBola() == COMUN)
                 comunes.push_back(celda(2 * i - 20, 2 * j - 20));
         }
-    ASSERT_EQ((size_t)BOLAS_COMUNES, comunes.size());
-    for (const Posicion& p : comunes) {
-        for (DireccionMov d : {ARRIBA, ABAJO, IZQUIERDA, DERECHA}) {
-            const Posicion vecino = moverPosicion(p, dirOpuesta(d));
-            if (vecino.x < -20 || vecino.x > 20 || !board->posicionOcupable(vecino)) continue;
-            board->getNomper()->setPosicion(vecino, d);
-            board->moverNomper(d);
-            break;
-        }
+    return comunes;
+}
+
+// Steps the Nomper onto `p` from an open neighbour.
+static void comer(Mapa* board, Posicion p)
+{
+    for (DireccionMov d : {ARRIBA, ABAJO, IZQUIERDA, DERECHA}) {
+        const Posicion vecino = moverPosicion(p, dirOpuesta(d));
+        if (vecino.x < -20 || vecino.x > 20 || !board->posicionOcupable(vecino)) continue;
+        board->getNomper()->setPosicion(vecino, d);
+        board->moverNomper(d);
+        return;
     }
 }
 
 TEST_F(BoardTest, EatingTheLastNormalPelletRefillsTheBoard)
 {
-    fantasma(0)->setEstado(CAZANDO);
-    fantasma(0)->setDireccion(ABAJO);
-    comerTodasLasComunes(board);
-    // 210 pellets of 15: the score passed 3000 once, and the board came back whole.
-    EXPECT_EQ(3150, board->getPuntaje());
+    // Every ghost hunting, facing down, on another ghost's start cell.
+    const float otraCasilla[NUM_FANTASMAS][2] = {{0, -4}, {2, -2}, {-2, -2}, {0, -2}};
+    for (int i = 0; i < NUM_FANTASMAS; i++) {
+        fantasma(i)->setEstado(CAZANDO);
+        fantasma(i)->setPosicion(celda(otraCasilla[i][0], otraCasilla[i][1]), ABAJO);
+    }
+    const std::vector<Posicion> comunes = pastillasComunes(board);
+    ASSERT_EQ(210u, comunes.size());
+
+    // A magic pellet and all the normal ones but the last: the score passed 3000 once, and the board is not
+    // cleared while one normal pellet is left.
+    comer(board, celda(-18, -18));
+    for (size_t k = 0; k + 1 < comunes.size(); k++) comer(board, comunes[k]);
+    EXPECT_EQ(50 + 209 * 15, board->getPuntaje());
     EXPECT_EQ(4, board->getVidas());
-    EXPECT_EQ(BOLAS_COMUNES, board->getBolasRestantes());
+    EXPECT_EQ(1, board->getBolasRestantes());
+
+    // The last one, eaten at a multiplier of 2 as after a ghost, scores before the board comes back whole.
+    nomper()->addContador();
+    comer(board, comunes.back());
+    EXPECT_EQ(50 + 209 * 15 + 30, board->getPuntaje());
+    EXPECT_EQ(4, board->getVidas());
+    EXPECT_EQ(210, board->getBolasRestantes());
     EXPECT_TRUE(en(nomper()->getPosicion(), 0, 2));
     EXPECT_EQ(IZQUIERDA, nomper()->getDireccion());
-    EXPECT_TRUE(en(fantasma(0)->getPosicion(), 0, -2));
-    EXPECT_EQ(SALIENDO, fantasma(0)->getEstado());
-    EXPECT_EQ(ARRIBA, fantasma(0)->getDireccion());
+    EXPECT_EQ(NORMAL, nomper()->getEstado());
+    const float inicio[NUM_FANTASMAS][2] = {{0, -2}, {-2, -2}, {2, -2}, {0, -4}};
+    for (int i = 0; i < NUM_FANTASMAS; i++) {
+        EXPECT_TRUE(en(fantasma(i)->getPosicion(), inicio[i][0], inicio[i][1])) << "ghost " << i;
+        EXPECT_EQ(SALIENDO, fantasma(i)->getEstado()) << "ghost " << i;
+        EXPECT_EQ(ARRIBA, fantasma(i)->getDireccion()) << "ghost " << i;
+    }
+
+    // The magic pellet is back as well as the normal ones, at the multiplier of 1 again.
+    const int antes = board->getPuntaje();
+    comer(board, celda(-18, -18));
+    EXPECT_EQ(antes + 50, board->getPuntaje());
+    EXPECT_EQ(PODEROSO, nomper()->getEstado());
     board->moverNomper(DERECHA);
-    EXPECT_EQ(3165, board->getPuntaje());
-    EXPECT_EQ(BOLAS_COMUNES - 1, board->getBolasRestantes());
+    EXPECT_EQ(antes + 65, board->getPuntaje());
+    EXPECT_EQ(209, board->getBolasRestantes());
 }
 
 namespace {

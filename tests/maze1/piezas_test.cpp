@@ -90,6 +90,8 @@ TEST_F(NomperTest, PowerLastsOneHundredTicksAndFlashes)
     EXPECT_EQ((std::vector<float>{0, 0, 1}),
               std::vector<float>(nomper()->getColor(), nomper()->getColor() + 3));
 
+    // Ghost 0, first in the order, is eaten meanwhile: its eyes are still walking home when the power ends.
+    fantasma(0)->setEstado(COMIDO);
     for (int t = 0; t < 100; t++) board->decNomperTimer();
     EXPECT_EQ(PODEROSO, nomper()->getEstado());
     EXPECT_EQ(ASUSTADO, fantasma(1)->getEstado());
@@ -98,7 +100,9 @@ TEST_F(NomperTest, PowerLastsOneHundredTicksAndFlashes)
     EXPECT_EQ(1, nomper()->getContador());
     EXPECT_EQ((std::vector<float>{0.925f, 0.988f, 0.486f}),
               std::vector<float>(nomper()->getColor(), nomper()->getColor() + 3));
-    for (int i = 0; i < NUM_FANTASMAS; i++) EXPECT_EQ(CAZANDO, fantasma(i)->getEstado());
+    // The eyes walk on; every frightened ghost after them hunts again.
+    const EstadoFantasma despues[NUM_FANTASMAS] = {COMIDO, CAZANDO, CAZANDO, CAZANDO};
+    for (int i = 0; i < NUM_FANTASMAS; i++) EXPECT_EQ(despues[i], fantasma(i)->getEstado()) << "ghost " << i;
 
     // A second magic pellet while powered renews the time, not the multiplier.
     nomper()->setEstado(PODEROSO);
@@ -192,6 +196,12 @@ TEST_F(FantasmaTest, StrategiesChooseByAxisOrderWithoutTurningBack)
          DERECHA, -10, -6},
         {"leaving ghost on its target tries right, then down", SALIENDO, 0, -4, ABAJO, 0, 2, ABAJO, 0, -2},
         {"frightened ghost runs down the corridor", ASUSTADO, -18, -10, ABAJO, -18, -16, ABAJO, -18, -8},
+        // The Nomper level with it, further along x: it flees on z first, the Nomper's row counting as below.
+        {"frightened ghost flees across the Nomper's row", ASUSTADO, -14, 0, ARRIBA, -18, 0, ARRIBA, -14, -2},
+        {"hunter with both ways toward the Nomper shut goes away on the first axis", CAZANDO, -10, -14,
+         ARRIBA, -6, -6, ARRIBA, -10, -16},
+        {"frightened ghost cornered turns toward the Nomper on the second axis", ASUSTADO, -18, -18,
+         IZQUIERDA, -14, -10, ABAJO, -18, -16},
         {"ghost at the tunnel mouth steps out of the board", CAZANDO, -20, 0, IZQUIERDA, 10, 0, IZQUIERDA,
          -22, 0},
         // Equal distances on both axes: x comes first, for hunting and for fleeing alike.

@@ -90,6 +90,20 @@ TEST_F(ShellTest, EachTickCountsDownThePower)
     EXPECT_EQ(PODEROSO, nomper()->getEstado());
     timer(1);
     EXPECT_EQ(NORMAL, nomper()->getEstado());
+
+    // The power runs out before the ghosts step in the same tick: a frightened ghost beside the Nomper
+    // steps into it as a hunter and takes a life instead of being eaten.
+    board->resetearJuego();
+    settings->setVelocidad(1);
+    nomper()->setEstado(PODEROSO);
+    nomper()->setTimer(0);
+    nomper()->setPosicion(celda(-10, -6), ARRIBA);
+    fantasma(1)->setEstado(ASUSTADO);
+    fantasma(1)->setPosicion(celda(-10, -8), ABAJO);
+    timer(1);
+    EXPECT_EQ(2, board->getVidas());
+    EXPECT_EQ(0, board->getPuntaje());
+    EXPECT_TRUE(en(nomper()->getPosicion(), 0, 2));
 }
 
 TEST_F(ShellTest, ArrowKeysMoveOnlyWhileRunningAndPlaying)
@@ -342,6 +356,29 @@ TEST_F(ShellTest, EveryDisplayArmsTheSixtyMillisecondTickWithValueOne)
         }
 }
 
+TEST_F(ShellTest, EachFrameSetsTheLightBeforeItsCamera)
+{
+    // A frame after a step takes the light's position through the camera of the frame before, and the
+    // light's colour as the settings hold it then.
+    const float verde[4] = {0, 1, 0, 1};
+    display();
+    double camaraAnterior[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, camaraAnterior);
+    board->moverNomper(DERECHA);
+    settings->setColorLuz(verde);
+    display();
+    const double luz[4] = {-40, 20, 40, 0};
+    GLfloat posicion[4], especular[4];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, posicion);
+    glGetLightfv(GL_LIGHT0, GL_SPECULAR, especular);
+    for (int r = 0; r < 4; r++) {
+        double esperada = 0;
+        for (int c = 0; c < 4; c++) esperada += camaraAnterior[4 * c + r] * luz[c];
+        EXPECT_NEAR(esperada, posicion[r], 1e-3) << "component " << r;
+    }
+    EXPECT_EQ((std::vector<float>{0, 1, 0, 1}), std::vector<float>(especular, especular + 4));
+}
+
 // Draws a playing frame into the back buffer as display does, without swapping.
 static e2e::Image dibujarCuadro()
 {
@@ -499,9 +536,8 @@ static void esperarMatriz(const std::vector<double>& esperada, const double m[16
 
 TEST_F(ShellTest, TextsStandWhereTheyAreWrittenInTheStrokeFont)
 {
-    // While playing: "Puntaje: %d Vidas: %d" from (-16, 3, -24) in the scene, 4 units high (the stroke
-    // font is 153 units high), over a white background.
-    nomper()->addPuntaje(45);
+    // The first screen: "Puntaje: %d Vidas: %d" with the start score and lives from (-16, 3, -24) in the
+    // scene, 4 units high (the stroke font is 153 units high), over a white background.
     std::vector<Trazo> letras;
     trazos = &letras;
     display();
@@ -510,7 +546,7 @@ TEST_F(ShellTest, TextsStandWhereTheyAreWrittenInTheStrokeFont)
     glGetDoublev(GL_MODELVIEW_MATRIX, camara);
     std::string texto;
     for (const Trazo& t : letras) texto += t.letra;
-    EXPECT_EQ("Puntaje: 45 Vidas: 3", texto);
+    EXPECT_EQ("Puntaje: 0 Vidas: 3", texto);
     ASSERT_FALSE(letras.empty());
     esperarMatriz(enTexto(camara, -16, 3, -24, 4.0 / 153), letras[0].mv, "score text");
     GLfloat fondo[4];
@@ -519,6 +555,7 @@ TEST_F(ShellTest, TextsStandWhereTheyAreWrittenInTheStrokeFont)
 
     // Game over: the camera at (0, 5, 50) looking at the origin, "GAME OVER" from (-15, 0, 0) 6 units
     // high, the score one line (1.15 times the size) lower, over black.
+    nomper()->addPuntaje(45);
     board->setEstadoJuego(FIN_JUEGO);
     letras.clear();
     trazos = &letras;
