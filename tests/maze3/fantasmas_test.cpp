@@ -72,6 +72,34 @@ TEST_F(Maze3Test, ChasingGhostsTakeMarksThatDoNotPointBackAndEraseThem)
     EXPECT_EQ(DIR_NINGUNA, dame_mejor_dir(1));
 }
 
+TEST_F(Maze3Test, ChasingGhostsLookAtTheFourNeighboursInOrderPastMarksThatPointBack)
+{
+    // At the crossroads (5, 7). Marks of the neighbours z+1, z-1, x+1, x-1 (5 none); the marks that point
+    // back at (5, 7) are 4, 1, 3 and 2 in that order. Only the mark of the neighbour taken is erased.
+    struct Caso {
+        int marcas[4];
+        int esperado;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {{4, 1, 3, 3}, DIR_IZQUIERDA, "three marks pointing back, then x-1 leads on"},
+        {{4, 1, 3, 2}, DIR_NINGUNA, "every mark points back"},
+        {{2, 4, 2, 3}, DIR_ARRIBA, "z+1 first, also with a mark that turns"},
+        {{5, 4, 2, 3}, DIR_ABAJO, "z-1 before x+1 and x-1"},
+        {{5, 5, 2, 3}, DIR_DERECHA, "x+1 before x-1"},
+    };
+    const int dirs[4] = {DIR_ARRIBA, DIR_ABAJO, DIR_DERECHA, DIR_IZQUIERDA};
+    for (const Caso& c : casos) {
+        inicializar_tab();
+        int* const marcas[4] = {&huellas[5][8], &huellas[5][6], &huellas[6][7], &huellas[4][7]};
+        for (int k = 0; k < 4; k++) *marcas[k] = c.marcas[k];
+        ponerFantasma(0, 5, 7, DIR_ARRIBA, FAN_CAZANDO);
+        EXPECT_EQ(c.esperado, dame_mejor_dir(0)) << c.que;
+        for (int k = 0; k < 4; k++)
+            EXPECT_EQ(dirs[k] == c.esperado ? DIR_NINGUNA : c.marcas[k], *marcas[k]) << c.que << " " << k;
+    }
+}
+
 TEST_F(Maze3Test, FrightenedGhostsTurnAwayFromTheNompersSide)
 {
     // (6, 4): z+1 open, z-1 wall, x-1 open, x+1 wall. The Nomper's mark lies on the z+1 side.
@@ -156,6 +184,32 @@ TEST_F(Maze3Test, EatenGhostsWalkHomeTryingXFirstAndForbiddingReversals)
     EXPECT_EQ(DIR_IZQUIERDA, dir_fantasma(2));
 }
 
+TEST_F(Maze3Test, EatenGhostsTryOnlyTheWaysOnHomesSideAndForbidTheClosedOnes)
+{
+    // Home is (7, 7). Each ghost starts with no forbidden way.
+    struct Caso {
+        int x, z, dir;
+        int esperado, prohibida_x, prohibida_z;  // the way, and the forbidden ways after the decision
+        const char* que;
+    };
+    const Caso casos[] = {
+        {9, 5, DIR_IZQUIERDA, DIR_IZQUIERDA, DIR_DERECHA, DIR_NINGUNA, "beyond home in x: x-1"},
+        {3, 13, DIR_ARRIBA, DIR_ABAJO, DIR_NINGUNA, DIR_ARRIBA, "x+1 closed, then z-1"},
+        {9, 7, DIR_ARRIBA, DIR_NINGUNA, DIR_IZQUIERDA, DIR_NINGUNA,
+         "x-1 closed is forbidden; level with home in z, no z way"},
+        {7, 5, DIR_ARRIBA, DIR_NINGUNA, DIR_NINGUNA, DIR_ARRIBA,
+         "level with home in x, no x way; z+1 closed is forbidden"},
+    };
+    for (const Caso& c : casos) {
+        inicializar_tab();
+        ponerFantasma(0, c.x, c.z, c.dir, FAN_REGRESANDO);
+        EXPECT_EQ(c.esperado, dame_regreso_dir(0)) << c.que;
+        EXPECT_EQ(c.prohibida_x, fantasmas[0].prohibida_x) << c.que;
+        EXPECT_EQ(c.prohibida_z, fantasmas[0].prohibida_z) << c.que;
+        EXPECT_EQ(FAN_REGRESANDO, fantasmas[0].estado) << c.que;
+    }
+}
+
 TEST_F(Maze3Test, EachStateDecidesByItsOwnRuleBeforeTheLeastVisitedOne)
 {
     // At (5, 5), open at z+1, z-1 and x+1, going z+1 with no visits: the least-visited rule alone would go on
@@ -191,27 +245,45 @@ TEST_F(Maze3Test, EachStateDecidesByItsOwnRuleBeforeTheLeastVisitedOne)
 
 TEST_F(Maze3Test, TheFallbackPrefersTheLeastVisitedNeighbourAndGoingOn)
 {
+    // At the crossroads (5, 7), the candidates looked at in the order z+1, z-1, x+1, x-1.
     struct Caso {
         int dir;
-        int arriba, abajo, derecha;  // visits of (5, 6), (5, 4), (6, 5)
+        int arriba, abajo, derecha, izquierda;  // visits of (5, 8), (5, 6), (6, 7), (4, 7)
         int esperado;
     };
     const Caso casos[] = {
-        {DIR_ARRIBA, 0, 0, 0, DIR_ARRIBA},    // going on along z+1 wins a tie
-        {DIR_ABAJO, 0, 0, 0, DIR_ABAJO},      // turning back along z is penalised
-        {DIR_ARRIBA, 11, 0, 0, DIR_ABAJO},    // the bias is 10
-        {DIR_ARRIBA, 10, 0, 0, DIR_ARRIBA},   // and the comparison strict
-        {DIR_DERECHA, 3, 3, 2, DIR_DERECHA},  // least visited
-        {DIR_DERECHA, 3, 3, 3, DIR_ARRIBA},   // ties keep the earlier candidate
+        {DIR_ARRIBA, 0, 0, 0, 99, DIR_ARRIBA},    // going on along z+1 wins a tie
+        {DIR_ABAJO, 0, 0, 0, 99, DIR_ABAJO},      // turning back along z is penalised
+        {DIR_ARRIBA, 11, 0, 0, 99, DIR_ABAJO},    // the bias is 10
+        {DIR_ARRIBA, 10, 0, 0, 99, DIR_ARRIBA},   // and the comparison strict
+        {DIR_DERECHA, 3, 3, 2, 99, DIR_DERECHA},  // least visited
+        {DIR_DERECHA, 3, 3, 3, 99, DIR_ARRIBA},   // ties keep the earlier candidate
+        // Each nearer way drops the farther one looked at before it, whichever comes first.
+        {DIR_ARRIBA, 50, 3, 2, 1, DIR_IZQUIERDA},
+        {DIR_ARRIBA, 50, 1, 2, 3, DIR_ABAJO},
+        {DIR_ARRIBA, 50, 3, 1, 2, DIR_DERECHA},
+        {DIR_ARRIBA, 50, 2, 3, 1, DIR_IZQUIERDA},
+        {DIR_ARRIBA, 50, 2, 2, 2, DIR_ABAJO},  // ties keep the earliest
+        {DIR_ARRIBA, 50, 3, 2, 2, DIR_DERECHA},
+        {DIR_ARRIBA, 50, 2, 3, 2, DIR_ABAJO},
+        // Going z-1, the way back along z+1 weighs 10 visits more.
+        {DIR_ABAJO, 0, 9, 10, 10, DIR_ABAJO},
+        {DIR_ABAJO, 0, 10, 10, 10, DIR_ARRIBA},
+        // Going x-1, the best way before x-1 weighs 10 visits more; going x+1, 10 fewer.
+        {DIR_IZQUIERDA, 5, 5, 5, 14, DIR_IZQUIERDA},
+        {DIR_IZQUIERDA, 5, 5, 5, 15, DIR_ARRIBA},
+        {DIR_DERECHA, 15, 15, 15, 4, DIR_IZQUIERDA},
+        {DIR_DERECHA, 15, 15, 15, 5, DIR_ARRIBA},
     };
     for (const Caso& c : casos) {
         inicializar_tab();
-        ponerFantasma(0, 5, 5, c.dir, FAN_CAZANDO);
-        pasadas[5][6] = c.arriba;
-        pasadas[5][4] = c.abajo;
-        pasadas[6][5] = c.derecha;
+        ponerFantasma(0, 5, 7, c.dir, FAN_CAZANDO);
+        pasadas[5][8] = c.arriba;
+        pasadas[5][6] = c.abajo;
+        pasadas[6][7] = c.derecha;
+        pasadas[4][7] = c.izquierda;
         EXPECT_EQ(c.esperado, dir_fantasma(0))
-            << c.dir << " " << c.arriba << " " << c.abajo << " " << c.derecha;
+            << c.dir << " " << c.arriba << " " << c.abajo << " " << c.derecha << " " << c.izquierda;
     }
 }
 
@@ -275,6 +347,9 @@ TEST_F(Maze3Test, GhostContactAfterEachStepAndNothingMovesWhileTheNomperDies)
     procesar_fantasmas();
     EXPECT_EQ(7, fantasmas[0].z);
     EXPECT_EQ(NOMPER_MURIENDO, estado_nomper);
+    // The ghosts after it still take their step of that tick: ghost 3 leaves (1, 1) along z+1.
+    EXPECT_EQ(DIR_ARRIBA, fantasmas[3].dir);
+    EXPECT_NEAR(0.2, fantasmas[3].dz, 1e-9);
     const DatosFantasma antes = fantasmas[1];
     procesar_fantasmas();
     EXPECT_EQ(antes.dx, fantasmas[1].dx);

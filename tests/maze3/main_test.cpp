@@ -36,10 +36,12 @@ TEST_F(Maze3Test, ArrowsMapToBoardDirectionsByYawBand)
         float yaw;
         int izquierda, arriba, derecha, abajo;
     };
+    // Each band a degree inside both of its limits, and the limits themselves, which fall in no band.
     const Caso casos[] = {
-        {0, 3, 1, 2, 4},   {44.9f, 3, 1, 2, 4}, {316, 3, 1, 2, 4}, {360, 3, 1, 2, 4},
-        {100, 1, 2, 4, 3}, {180, 2, 4, 3, 1},   {270, 4, 3, 1, 2}, {45, 5, 5, 5, 5},
-        {135, 5, 5, 5, 5}, {225, 5, 5, 5, 5},   {315, 5, 5, 5, 5},
+        {0, 3, 1, 2, 4},   {44.9f, 3, 1, 2, 4}, {316, 3, 1, 2, 4}, {360, 3, 1, 2, 4}, {100, 1, 2, 4, 3},
+        {180, 2, 4, 3, 1}, {270, 4, 3, 1, 2},   {45, 5, 5, 5, 5},  {135, 5, 5, 5, 5}, {225, 5, 5, 5, 5},
+        {315, 5, 5, 5, 5}, {46, 1, 2, 4, 3},    {134, 1, 2, 4, 3}, {136, 2, 4, 3, 1}, {224, 2, 4, 3, 1},
+        {226, 4, 3, 1, 2}, {314, 4, 3, 1, 2},
     };
     for (const Caso& c : casos) {
         angulo_y = c.yaw;

@@ -120,6 +120,16 @@ TEST_F(Maze3GlTest, LightsAreAppliedUnderTheBoardTurnAndSwitchLightingAsAWhole)
     EXPECT_EQ(GL_FLAT, sombra);
     glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &local_viewer);
     EXPECT_EQ(GL_TRUE, local_viewer);
+
+    // The first or the last of the eight alone is enough to light the scene.
+    for (int i : {0, 7}) {
+        for (int k = 0; k < NUM_LUCES; k++) npApagarLuces(k);
+        npPrenderLuces(i);
+        luces();
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << i;
+        EXPECT_TRUE(glIsEnabled(GL_LIGHT0 + i)) << i;
+        EXPECT_FALSE(glIsEnabled(GL_LIGHT6)) << i;
+    }
     EXPECT_EQ(0, gltest::drainGlErrors());
     glLoadIdentity();
 }

@@ -117,7 +117,8 @@ TEST_F(Maze3Test, APowerPelletPowersTheNomperAndFrightensAllButEatenGhosts)
     EXPECT_EQ(TAB_NOMPER, tablero[13][13]);
     EXPECT_EQ(NOMPER_PODEROSO, estado_nomper);
     EXPECT_EQ(200, poder);
-    EXPECT_EQ(FAN_ASUSTADO, fantasmas[0].estado);
+    // The eaten ghost is passed over, and the ghost after it is frightened too.
+    for (int i : {0, 1, 3}) EXPECT_EQ(FAN_ASUSTADO, fantasmas[i].estado) << i;
     EXPECT_EQ(FAN_REGRESANDO, fantasmas[2].estado);
 
     // Counted in frames: the power ends on the frame that brings it to 0; eaten ghosts stay eaten.
@@ -125,7 +126,7 @@ TEST_F(Maze3Test, APowerPelletPowersTheNomperAndFrightensAllButEatenGhosts)
     EXPECT_EQ(NOMPER_PODEROSO, estado_nomper);
     contar_poder();
     EXPECT_EQ(NOMPER_NORMAL, estado_nomper);
-    EXPECT_EQ(FAN_CAZANDO, fantasmas[0].estado);
+    for (int i : {0, 1, 3}) EXPECT_EQ(FAN_CAZANDO, fantasmas[i].estado) << i;
     EXPECT_EQ(FAN_REGRESANDO, fantasmas[2].estado);
     contar_poder();
     EXPECT_EQ(-1, poder);
@@ -171,6 +172,32 @@ TEST_F(Maze3Test, AGhostInTheNompersCellKillsItOrIsEaten)
         EXPECT_EQ(c.fantasma_despues, fantasmas[1].estado) << c.fantasma_estado << "/" << c.nomper_estado;
         EXPECT_EQ(c.nomper_despues, estado_nomper) << c.fantasma_estado << "/" << c.nomper_estado;
     }
+
+    // An eaten ghost in the cell is passed over, and the ghost after it is still met.
+    inicializar_tab();
+    apartarFantasmas();
+    for (int i : {0, 3}) {
+        fantasmas[i].x = 11;
+        fantasmas[i].z = 7;
+    }
+    fantasmas[0].estado = FAN_REGRESANDO;
+    fantasmas[3].estado = FAN_ASUSTADO;
+    estado_nomper = NOMPER_PODEROSO;
+    procesar_nomper(DIR_NINGUNA);
+    EXPECT_EQ(FAN_REGRESANDO, fantasmas[3].estado);
+
+    // Contact is judged where the step ends, after what lies there is eaten: stepping onto a power pellet
+    // where a chasing ghost stands, the Nomper is powered first and eats the ghost.
+    inicializar_tab();
+    apartarFantasmas();
+    ponerNomper(13, 12);
+    rel_z = 0.8;
+    fantasmas[1].x = 13;
+    fantasmas[1].z = 13;
+    procesar_nomper(DIR_ARRIBA);
+    ASSERT_EQ(13, z_nomper);
+    EXPECT_EQ(FAN_REGRESANDO, fantasmas[1].estado);
+    EXPECT_EQ(NOMPER_PODEROSO, estado_nomper);
 }
 
 TEST_F(Maze3Test, DyingFreezesTheNomperAndStepsThePicturesUpToTheLast)
@@ -290,6 +317,30 @@ TEST_F(Maze3GlTest, TheFrameThatDrawsTheLastDyingPictureEndsTheDeathEvenAfterExt
     dibujar_tablero(DIR_NINGUNA);
     EXPECT_EQ(5, vidas);
     EXPECT_DOUBLE_EQ(0.2, AVANCE);
+}
+
+TEST_F(Maze3GlTest, WithAFrameAfterEveryTickADeathLastsTwentyTwoTicksAndTheGameGoesOnWithLivesLeft)
+{
+    reshape(8, 8);  // a small viewport keeps the frames cheap
+    vidas = 2;
+    tablero[1][2] = TAB_VACIA;
+    apartarFantasmas();
+    fantasmas[0].x = 11;
+    fantasmas[0].z = 7;
+    procesar_nomper(DIR_NINGUNA);
+    ASSERT_EQ(NOMPER_MURIENDO, estado_nomper);
+    apartarFantasmas();
+    dibujar_tablero(DIR_NINGUNA);  // the first dying picture
+    int ticks = 0;
+    while (estado_nomper == NOMPER_MURIENDO && ticks < 40) {
+        procesar_nomper(DIR_NINGUNA);
+        ticks++;
+        dibujar_tablero(DIR_NINGUNA);
+    }
+    EXPECT_EQ(22, ticks);
+    // One life left: the game goes on over the same board.
+    EXPECT_EQ(1, vidas);
+    EXPECT_EQ(TAB_VACIA, tablero[1][2]);
 }
 
 TEST_F(Maze3Test, TheMouthRunsBackAndForthOnePicturePerTick)
