@@ -136,6 +136,41 @@ TEST_F(Cuadro, SpareLivesRowAlongTheBottomEdge)
     }
 }
 
+TEST_F(Cuadro, GhostsShowWhereTheyStoodBeforeTheStepAndTheNomperAfterIt)
+{
+    // Play runs. Along row 4 the four ghosts, out of the house and undisturbed, steer right towards
+    // the Nomper, which runs left: the frame draws every ghost before the step moves it by its own
+    // speed, and the Nomper after its step.
+    pausa = false;
+    const int columnas[NUM_FANTASMAS] = {2, 7, 12, 17};
+    for (int i = 0; i < NUM_FANTASMAS; ++i) ponerEn(posicionFantasma(i), 4, columnas[i]);
+    cyan_out = red_out = orange_out = pink_out = true;
+    cyan_coef = red_coef = orange_coef = 1.0f;
+    ponerEn(nom_pos, 4, 24);
+    glDisable(GL_CULL_FACE);  // whole spheres, centred where they are drawn
+    auto cuadro = capturar(FRENTE, [] { drawScene(); });
+    glEnable(GL_CULL_FACE);
+    struct Cuerpo {
+        float r, g, b;
+        double x, paso;
+    } cuerpos[NUM_FANTASMAS] = {
+        {0, 1, 1, 3.4, 0.4}, {1, 0, 0, 9.4, 0.3}, {1, 0.5f, 0, 15.4, 0.24}, {1, 0.5f, 1, 21.4, 0.2}};
+    for (int i = 0; i < NUM_FANTASMAS; ++i) {
+        const Cuerpo& k = cuerpos[i];
+        Extension e = extension(
+            cuadro, [&](const Primitiva&, const Vertice& v) { return v.z < 36 && color(v, k.r, k.g, k.b); });
+        ASSERT_GT(e.n, 0) << "ghost " << i;
+        EXPECT_NEAR(e.cx(), k.x, 0.01) << "ghost " << i;
+        EXPECT_NEAR(e.cz(), 5.8, 0.01) << "ghost " << i;
+        EXPECT_NEAR(posicionFantasma(i)[0], k.x + k.paso, 1e-5) << "ghost " << i;
+    }
+    // Facing left, the Nomper's back lies 1 to its right.
+    Extension nomper =
+        extension(cuadro, [](const Primitiva&, const Vertice& v) { return v.z < 36 && color(v, 1, 1, 0); });
+    EXPECT_NEAR(nom_pos[0], 29.8 - 0.6, 1e-5);
+    EXPECT_NEAR(nomper.x1, 29.8 - 0.6 + 1, 0.01);
+}
+
 TEST_F(Cuadro, EveryFrameSetsTheLightAndThePolygonMode)
 {
     setCameraOrigin(10, 0.8f, 20);

@@ -461,20 +461,29 @@ TEST_F(Modelos, PelletAndPillSizesAndHeights)
     glDisable(GL_CULL_FACE);
     for (auto& fila : tablero)
         for (Casilla& k : fila) k.contenido = VACIO;
-    tablero[0][0].contenido = PELOTA;
-    tablero[2][0].contenido = PASTILLA;
-    auto ps = capturar({-1, 33, -1, 3, -1, 37}, [] { drawPelotas(); });
-    Extension pelota = extension(ps, [](const Primitiva&, const Vertice& v) { return color(v, 1, 1, 1); });
-    Extension pastilla = extension(ps, [](const Primitiva&, const Vertice& v) { return color(v, 1, 1, 0); });
+    // In the first and the last row and column of the board.
     struct Caso {
-        const Extension& e;
+        int fila, columna;
+        Contenido que;
         double x, y, z, radio;
-    } casos[] = {{pelota, 1.0, 0.8, 1.0, 0.24}, {pastilla, 1.0, 0.6, 3.4, 0.4}};
+    } casos[] = {
+        {0, 0, PELOTA, 1.0, 0.8, 1.0, 0.24},
+        {2, 0, PASTILLA, 1.0, 0.6, 3.4, 0.4},
+        {28, 25, PELOTA, 31.0, 0.8, 34.6, 0.24},
+        {22, 25, PASTILLA, 31.0, 0.6, 27.4, 0.4},
+    };
+    for (const Caso& k : casos) tablero[k.fila][k.columna].contenido = k.que;
+    auto ps = capturar({-1, 33, -1, 3, -1, 37}, [] { drawPelotas(); });
     for (const Caso& k : casos) {
-        EXPECT_NEAR(k.e.cx(), k.x, 1e-3);
-        EXPECT_NEAR(k.e.cy(), k.y, 1e-3);
-        EXPECT_NEAR(k.e.cz(), k.z, 1e-3);
-        EXPECT_NEAR(k.e.z1 - k.e.z0, 2 * k.radio, 1e-3);  // the poles of the sphere lie on z
+        Extension e = extension(ps, [&](const Primitiva&, const Vertice& v) {
+            bool aqui = std::fabs(v.x - k.x) < 0.6 && std::fabs(v.z - k.z) < 0.6;
+            return aqui && (k.que == PELOTA ? color(v, 1, 1, 1) : color(v, 1, 1, 0));
+        });
+        ASSERT_GT(e.n, 0) << k.fila << "," << k.columna;
+        EXPECT_NEAR(e.cx(), k.x, 1e-3);
+        EXPECT_NEAR(e.cy(), k.y, 1e-3);
+        EXPECT_NEAR(e.cz(), k.z, 1e-3);
+        EXPECT_NEAR(e.z1 - e.z0, 2 * k.radio, 1e-3);  // the poles of the sphere lie on z
     }
     glEnable(GL_CULL_FACE);
 }

@@ -23,15 +23,19 @@ void nomperEn(int fila, int columna)
 
 TEST_F(Juego, PowerPillFrightensScoresAndCountsDown)
 {
-    estado_ghost[3] = 2;
+    // Red's and pink's eyes walk home: the ghosts before, between and after them are frightened.
+    estado_ghost[1] = estado_ghost[3] = 2;
     comer({2, 0});
     EXPECT_EQ(puntos, 50);
     EXPECT_EQ(tablero[2][0].contenido, VACIO);
     EXPECT_EQ(pastillas_comidas, 1);
     EXPECT_EQ(estado_ghost[0], 1);
+    EXPECT_EQ(estado_ghost[1], 2);
     EXPECT_EQ(estado_ghost[2], 1);
     EXPECT_EQ(estado_ghost[3], 2);
     EXPECT_EQ(cyan_coef, 0);
+    EXPECT_EQ(red_coef, 0);
+    EXPECT_EQ(orange_coef, 0);
     EXPECT_EQ(pink_coef, 0);
     EXPECT_EQ(resto, 23);
     EXPECT_STREQ(msg2, "23");
@@ -58,7 +62,7 @@ TEST_F(Juego, PowerPillFrightensScoresAndCountsDown)
     idle();
     EXPECT_FALSE(fin_pastilla);
     EXPECT_EQ(estado_ghost[0], 0);
-    EXPECT_EQ(estado_ghost[1], 0);
+    EXPECT_EQ(estado_ghost[1], 2);
     EXPECT_EQ(estado_ghost[2], 0);
     EXPECT_EQ(estado_ghost[3], 2);
     EXPECT_FLOAT_EQ(cyan_coef, 0.7f);
@@ -105,6 +109,20 @@ TEST_F(Juego, PillClearsAPendingEndOfPeriod)
     idle();
     EXPECT_EQ(estado_ghost[0], 1);
     EXPECT_EQ(cyan_coef, 0);
+}
+
+TEST_F(Juego, TheFrameAfterThePeriodEndsMeetsChasingGhosts)
+{
+    // idle ends the period before it draws: a ghost that was frightened now costs a life.
+    pausa = true;
+    nomperEn(4, 3);
+    todosEn(20, 20);
+    ponerEn(cyan_pos, 4, 3);
+    estado_ghost[0] = 1;
+    fin_pastilla = true;
+    idle();
+    EXPECT_EQ(vidas, 2);
+    EXPECT_EQ(puntos, 0);
 }
 
 TEST_F(Juego, CaughtGhostsScoreDoublingAndAPillRestartsTheSeries)
@@ -154,14 +172,40 @@ TEST_F(Juego, OneLifePerFrameAndOrderDecidesWhoIsCaught)
     EXPECT_TRUE(pausa);
 }
 
+TEST_F(Juego, ContactIsTheSameCellBeforeTheStep)
+{
+    // The chasing cyan ghost near the Nomper, the others in the house. While play runs the Nomper runs
+    // left a whole cell per frame: stepping out of the ghost's cell still costs the life, stepping
+    // into it costs none in that frame.
+    struct Caso {
+        int nf, nc, gf, gc;
+        bool juega, muere;
+    } casos[] = {
+        {4, 3, 4, 4, false, false},  // same row
+        {4, 5, 5, 5, false, false},  // same column
+        {4, 3, 4, 3, true, true},
+        {4, 3, 4, 2, true, false},
+    };
+    for (const Caso& k : casos) {
+        juegoNuevo();
+        paso_nom = 1;
+        pausa = !k.juega;
+        nomperEn(k.nf, k.nc);
+        ponerEn(cyan_pos, k.gf, k.gc);
+        drawScene();
+        EXPECT_EQ(vidas, k.muere ? 2 : 3) << k.gf << "," << k.gc;
+    }
+}
+
 TEST_F(Juego, DeathResetsTheWorldAt3sAndPlaysAgainAt6s)
 {
+    vidas = 2;  // the death that leaves the last life still plays on
     nomperEn(4, 3);
     puntos = 70;
     todosEn(4, 3);
     cyan_out = true;
     drawScene();
-    EXPECT_EQ(vidas, 2);
+    EXPECT_EQ(vidas, 1);
     EXPECT_FALSE(cyan_out);
     EXPECT_STREQ(msg, "READY!");
     EXPECT_TRUE(esperando);
@@ -200,7 +244,8 @@ TEST_F(Juego, ClearedBoardGivesALifeAndTheNextBoard)
         for (Casilla& k : fila) k.contenido = VACIO;
     tablero[22][11].contenido = PELOTA;
     todosEn(13, 12);
-    for (int i = 0; i < 10 && !esperando; ++i) drawScene();  // eats its way left to the last pellet
+    // It eats its way left to the last pellet; the frame that eats it starts the sequence.
+    for (int i = 0; i < 10 && tablero[22][11].contenido != VACIO; ++i) drawScene();
     EXPECT_TRUE(comioTodo());
     EXPECT_TRUE(esperando);
     EXPECT_EQ(vidas, 4);
@@ -212,6 +257,28 @@ TEST_F(Juego, ClearedBoardGivesALifeAndTheNextBoard)
     EXPECT_STREQ(msg, "READY!");
     avanzar(3000);
     EXPECT_FALSE(pausa);
+}
+
+TEST_F(Juego, BoardIsClearedOnlyWithNoPelletAndNoPillLeft)
+{
+    // One item left anywhere, the first and the last cell scanned included, keeps the board in play.
+    struct Caso {
+        int fila, columna;
+        Contenido queda;
+    } casos[] = {{0, 0, PELOTA}, {28, 25, PELOTA}, {2, 0, PASTILLA}, {22, 25, PASTILLA}, {-1, -1, VACIO}};
+    for (const Caso& k : casos) {
+        juegoNuevo();
+        pausa = true;
+        for (auto& fila : tablero)
+            for (Casilla& c : fila) c.contenido = VACIO;
+        if (k.fila >= 0) tablero[k.fila][k.columna].contenido = k.queda;
+        const bool limpio = k.fila < 0;
+        drawScene();
+        EXPECT_EQ(comioTodo(), limpio) << k.fila << "," << k.columna;
+        EXPECT_EQ(esperando, limpio) << k.fila << "," << k.columna;
+        EXPECT_EQ(pantalla, limpio ? 1 : 0) << k.fila << "," << k.columna;
+        EXPECT_EQ(vidas, limpio ? 4 : 3) << k.fila << "," << k.columna;
+    }
 }
 
 TEST_F(Juego, ClearedBoardInTheLastLifesFrameDoesNotCount)
@@ -235,9 +302,13 @@ TEST_F(Juego, OverlayText)
         const char* texto;
         double x;
     } casos[] = {
-        {0, 500, false, false, "GAME OVER", 3}, {-1, 0, true, true, "GAME OVER", 3},
-        {3, 0, false, false, "READY!", 9},      {3, 500, true, false, "READY!", 9},
-        {3, 500, false, true, "READY!", 9},     {3, 1230, false, false, "1230", 15 - std::log10(1231.0)},
+        {0, 500, false, false, "GAME OVER", 3},
+        {-1, 0, true, true, "GAME OVER", 3},
+        {3, 0, false, false, "READY!", 9},
+        {3, 500, true, false, "READY!", 9},
+        {3, 500, false, true, "READY!", 9},
+        {3, 1230, false, false, "1230", 15 - std::log10(1231.0)},
+        {1, 500, false, false, "500", 15 - std::log10(501.0)},  // the last life is still in play
     };
     for (const Caso& k : casos) {
         vidas = k.vidas;

@@ -54,6 +54,7 @@ TEST_F(Juego, SteeringTablesRowByRow)
         {"UDL", {4, 10}, ARRIBA, false, "UD", true},
         {"UL", {4, 10}, ARRIBA, false, "U", true},
         {"DL", {4, 10}, ARRIBA, false, "D", true},
+        {"RD", {5, 6}, ARRIBA, false, "R", false},  // one column more than rows
         // Greedy, target mainly below or above.
         {"DU", {10, 5}, ARRIBA, false, "D", false},
         {"RU", {10, 5}, ARRIBA, false, "R", false},
@@ -65,6 +66,7 @@ TEST_F(Juego, SteeringTablesRowByRow)
         {"RU", {10, 4}, ARRIBA, false, "R", true},
         {"RD", {0, 4}, ARRIBA, false, "R", true},
         {"LD", {0, 4}, ARRIBA, false, "L", true},
+        {"RD", {6, 5}, ARRIBA, false, "D", false},  // one row more than columns
         // Greedy, on a diagonal (right and down), and the target in the same cell (left and up).
         {"RD", {6, 6}, ARRIBA, false, "RD", false},
         {"UL", {6, 6}, ARRIBA, false, "LU", true},
@@ -180,6 +182,7 @@ TEST_F(Juego, SteeringNeverEntersTheTunnel)
 TEST_F(Juego, EatenGhostIsRebornRevivedOrSteeredHome)
 {
     paso_cyan = 2;  // the fastest preset: a step of half a cell
+    std::set<int> filas, columnas;
     for (int semilla = 0; semilla < 40; ++semilla) {
         segundos = semilla;
         std::srand(semilla);
@@ -191,6 +194,8 @@ TEST_F(Juego, EatenGhostIsRebornRevivedOrSteeredHome)
         Direccion d = getCam(RED_GHOST);
         Coordenada k = mundo2tablero(red_pos[0], red_pos[2]);
         EXPECT_TRUE(k.fila >= 12 && k.fila <= 14 && k.columna >= 10 && k.columna <= 15);
+        filas.insert(k.fila);
+        columnas.insert(k.columna);
         EXPECT_TRUE(puedeIr(red_pos[0], red_pos[2], d));
         EXPECT_EQ(estado_ghost[1], 0);
         EXPECT_FALSE(red_out);
@@ -207,6 +212,8 @@ TEST_F(Juego, EatenGhostIsRebornRevivedOrSteeredHome)
         EXPECT_EQ(estado_ghost[0], 0);
         EXPECT_FALSE(cyan_out);
     }
+    EXPECT_EQ(filas, (std::set<int>{12, 13, 14}));  // any cell of the house, its edges too
+    EXPECT_EQ(columnas, (std::set<int>{10, 11, 12, 13, 14, 15}));
     ponerEn(pink_pos, 16, 17);
     estado_ghost[3] = 2;
     EXPECT_EQ(getCam(PINK_GHOST), ABAJO);
@@ -219,6 +226,37 @@ TEST_F(Juego, EatenGhostIsRebornRevivedOrSteeredHome)
         segundos = semilla;
         orange_trancado = false;
         EXPECT_EQ(getCam(ORANGE_GHOST), DERECHA);
+    }
+}
+
+TEST_F(Juego, EyesComeHomeOnlyInTheDoorZoneOrTheCorridorsBelowAndRight)
+{
+    // The eyes are reborn in rows 10 to 12, columns 12 to 14, and revived in rows 13 to 16, columns
+    // 10 to 17; the open cells at each end of those ranges, and those one step past them, on the ways
+    // that the eyes take home.
+    enum Llegada { SIGUE, RENACE, REVIVE };
+    struct Caso {
+        int fila, columna;
+        Llegada llega;
+    } casos[] = {
+        {10, 12, RENACE}, {10, 14, RENACE}, {10, 11, SIGUE},  {10, 15, SIGUE},
+        {9, 14, SIGUE},   {13, 17, REVIVE}, {16, 17, REVIVE}, {16, 10, REVIVE},
+        {12, 17, SIGUE},  {17, 17, SIGUE},  {16, 9, SIGUE},   {13, 18, SIGUE},
+    };
+    for (const Caso& k : casos) {
+        ponerEn(red_pos, k.fila, k.columna);
+        red_dir = IZQUIERDA;
+        estado_ghost[1] = 2;
+        red_out = true;
+        red_trancado = false;
+        getCam(RED_GHOST);
+        const Coordenada donde = mundo2tablero(red_pos[0], red_pos[2]);
+        EXPECT_EQ(estado_ghost[1], k.llega == SIGUE ? 2 : 0) << k.fila << "," << k.columna;
+        EXPECT_EQ(red_out, k.llega == SIGUE) << k.fila << "," << k.columna;
+        if (k.llega == RENACE)
+            EXPECT_GE(donde.fila, 12) << k.fila << "," << k.columna;  // in the house
+        else
+            EXPECT_TRUE(donde.fila == k.fila && donde.columna == k.columna) << k.fila << "," << k.columna;
     }
 }
 
@@ -237,6 +275,24 @@ TEST_F(Juego, LeavingTheHouse)
     EXPECT_FALSE(orange_out);
     pasoLogico();
     EXPECT_TRUE(cyan_out);
+}
+
+TEST_F(Juego, GhostsSteerForTheNomperWhereItStoodBeforeItsMove)
+{
+    // The Nomper runs a whole cell left, into the cyan ghost's cell, in the same step. The ghost, which
+    // moves first, still steers right towards the cell that the Nomper is leaving, and is no diagonal
+    // from it.
+    ponerEn(cyan_pos, 4, 4);
+    cyan_out = true;
+    cyan_coef = 1.0f;
+    cyan_dir = IZQUIERDA;
+    ponerEn(nom_pos, 4, 5);
+    nom_dir = IZQUIERDA;
+    paso_nom = 1;
+    pasoLogico();
+    EXPECT_FLOAT_EQ(nom_pos[0], centroColumna(4));
+    EXPECT_EQ(cyan_dir, DERECHA);
+    EXPECT_NEAR(cyan_pos[0], 5.8 + 0.4, 1e-5);  // a step of a third of a cell
 }
 
 TEST_F(Juego, GhostOnADiagonalJumpsIntoTheNextCell)

@@ -1,4 +1,6 @@
 // The built-in board, its passage flags, the cell mapping, the world reset and the mouth clock.
+#include <set>
+
 #include "maze6_fixture.h"
 
 using namespace maze6test;
@@ -142,6 +144,7 @@ TEST_F(Juego, PuedeIrAtTheStartAndTheDoor)
 
 TEST_F(Juego, InitWorldPlacesEveryoneAtTheStart)
 {
+    std::set<int> filas, columnas, direcciones;
     for (int semilla = 0; semilla < 20; ++semilla) {
         segundos = semilla;
         cyan_out = red_trancado = true;
@@ -159,10 +162,17 @@ TEST_F(Juego, InitWorldPlacesEveryoneAtTheStart)
             EXPECT_FLOAT_EQ(p[2], centroFila(k.fila));
             EXPECT_FLOAT_EQ(p[1], 0.8f);
             EXPECT_EQ(estado_ghost[i], 0);
+            filas.insert(k.fila);
+            columnas.insert(k.columna);
         }
+        for (Direccion d : {cyan_dir, red_dir, orange_dir, pink_dir}) direcciones.insert(d);
         EXPECT_FALSE(cyan_out);
         EXPECT_FALSE(red_trancado);
     }
+    // Any cell of the house, its edges too, facing any way.
+    EXPECT_EQ(filas, (std::set<int>{12, 13, 14}));
+    EXPECT_EQ(columnas, (std::set<int>{10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(direcciones, (std::set<int>{0, 1, 2, 3}));
 }
 
 TEST_F(Juego, MouthFollowsTheClockNotTheFrames)
