@@ -115,6 +115,16 @@ class Maze3Test : public ::testing::Test {
             f.z = 1;
         }
     }
+
+    // A ghost in the Nomper's start cell (11, 7) catches it in one tick, then is moved away again.
+    static void matarNomper()
+    {
+        apartarFantasmas();
+        fantasmas[0].x = 11;
+        fantasmas[0].z = 7;
+        procesar_nomper(DIR_NINGUNA);
+        apartarFantasmas();
+    }
 };
 
 // For the tests that draw or look at what the start-up made: textures, display lists and menus as well.

@@ -295,12 +295,8 @@ TEST_F(Maze3GlTest, TheFramePassFindsTheLastPelletEatenWhilePowerPelletsRemain)
 
 TEST_F(Maze3GlTest, TheFrameThatDrawsTheLastDyingPictureEndsTheDeathEvenAfterExtraTicks)
 {
-    apartarFantasmas();
-    fantasmas[0].x = 11;
-    fantasmas[0].z = 7;
-    procesar_nomper(DIR_NINGUNA);
+    matarNomper();
     ASSERT_EQ(NOMPER_MURIENDO, estado_nomper);
-    apartarFantasmas();
     // More ticks than pictures before the next frame.
     for (int i = 0; i < 30; i++) procesar_nomper(DIR_NINGUNA);
     dibujar_tablero(DIR_NINGUNA);
@@ -324,12 +320,8 @@ TEST_F(Maze3GlTest, WithAFrameAfterEveryTickADeathLastsTwentyTwoTicksAndTheGameG
     reshape(8, 8);  // a small viewport keeps the frames cheap
     vidas = 2;
     tablero[1][2] = TAB_VACIA;
-    apartarFantasmas();
-    fantasmas[0].x = 11;
-    fantasmas[0].z = 7;
-    procesar_nomper(DIR_NINGUNA);
+    matarNomper();
     ASSERT_EQ(NOMPER_MURIENDO, estado_nomper);
-    apartarFantasmas();
     dibujar_tablero(DIR_NINGUNA);  // the first dying picture
     int ticks = 0;
     while (estado_nomper == NOMPER_MURIENDO && ticks < 40) {
