@@ -644,12 +644,6 @@ void sobreElPlano()
     glTranslatef(0.0f, 0.0f, 2.0f);
 }
 
-void vaciarGrilla()
-{
-    for (auto& columna : grilla)
-        for (int& v : columna) v = v == PARED ? PARED : VACIO;
-}
-
 struct Palabras {
     const char* texto;
     float x, y;

@@ -59,6 +59,13 @@ inline void ponerGrilla(const std::vector<std::string>& lineas)
     grilla[0][0] = PASTILLA;
 }
 
+// Empties the board but for its walls: no pellet or power pellet left.
+inline void vaciarGrilla()
+{
+    for (auto& columna : grilla)
+        for (int& c : columna) c = c == PARED ? PARED : VACIO;
+}
+
 // A grid of walls with one horizontal corridor of empty cells in line j, columns 1 to 26.
 inline void pasilloHorizontal(int j)
 {

@@ -11,13 +11,6 @@ using namespace maze5test;
 
 namespace {
 
-void vaciarGrilla()
-{
-    for (auto& columna : grilla) {
-        for (int& c : columna) c = c == PARED ? PARED : VACIO;
-    }
-}
-
 // Three boards told apart by the cell (1, 1): a wall, a power pellet, empty.
 void tresTableros(const CarpetaTemporal& carpeta)
 {

@@ -14,8 +14,6 @@ void ticks(int n)
     for (int k = 0; k < n; k++) avanzarTick();
 }
 
-const float INICIO[3][2] = {{-2.0f, 1.5f}, {0.0f, 1.5f}, {2.0f, 1.5f}};  // the ghosts' start points
-
 void ponerNomper(float x, float y, int dir)
 {
     posNomper[0] = x;
@@ -407,6 +405,7 @@ TEST_F(Maze5Test, GhostsStartLeftDownRightAndTheDoorRuleSendsGhost2Up)
 // stop the others.
 TEST_F(Maze5Test, EveryGhostStepsUnlessEatenOrReturning)
 {
+    const float inicio[3][2] = {{-2.0f, 1.5f}, {0.0f, 1.5f}, {2.0f, 1.5f}};      // the start points
     const float despues[3][2] = {{-2.15f, 1.5f}, {0.0f, 1.35f}, {2.15f, 1.5f}};  // left, down, right
     const struct {
         int quieto;  // the ghost (0 to 2) that stands, -1 for none
@@ -419,8 +418,8 @@ TEST_F(Maze5Test, EveryGhostStepsUnlessEatenOrReturning)
         if (c.bandera) c.bandera[c.quieto] = true;
         avanzarTick();
         for (int g = 0; g < 3; g++) {
-            EXPECT_FLOAT_EQ(g == c.quieto ? INICIO[g][0] : despues[g][0], posFantasma[g][0]) << g;
-            EXPECT_FLOAT_EQ(g == c.quieto ? INICIO[g][1] : despues[g][1], posFantasma[g][1]) << g;
+            EXPECT_FLOAT_EQ(g == c.quieto ? inicio[g][0] : despues[g][0], posFantasma[g][0]) << g;
+            EXPECT_FLOAT_EQ(g == c.quieto ? inicio[g][1] : despues[g][1], posFantasma[g][1]) << g;
         }
     }
 }
